@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "stage/stage.h"
+
+// Static helpers the scenes share: sheet loading, numbered frame lists and animations, and the
+// pixel hit test.
+class PersonalApi {
+  public:
+    using FrameList = std::vector<stage::Ptr<stage::SpriteFrame>>;
+
+    // A batch node on `name`.png added to `layer` (z 0) and the frames of `name`.plist added to
+    // the frame cache; `name` has no extension. The batch node is owned by `layer`.
+    static stage::SpriteBatchNode* addBatchNode(const std::string& name, stage::Node* layer);
+    // The same with draw order `z`; the last argument has no effect.
+    static stage::SpriteBatchNode* addBatchNode(const std::string& name, stage::Node* layer, int z,
+                                                int unused);
+    // Adds the frames of `name`.plist to the frame cache only.
+    static void addPlist(const std::string& name);
+
+    // The frame name `prefix` + number + ".png".
+    static std::string frameName(const char* prefix, int number);
+    // Frames start .. start+count-1, then `start` again when `closeLoop`.
+    static std::vector<std::string> arrayOfFrameNames(int count, const char* prefix, int start,
+                                                      bool closeLoop);
+    // Ping-pong 1..n..2 (2n-2 names; empty for n <= 1).
+    static std::vector<std::string> invertArrayFrameNames(int n, const char* prefix);
+
+    static FrameList getArrayOfFrames(int count, const char* prefix, int start, bool closeLoop);
+    static FrameList getInvertArrayFrames(int n, const char* prefix);
+    // Frame animation (ping-pong or forward), then a wait of `pause`, `repeat` times (0 =
+    // forever). Not yet run.
+    static stage::Ptr<stage::Action> getActionByArray(int count, const char* prefix, int start,
+                                                      bool closeLoop, bool pingPong, float delay,
+                                                      float pause, int repeat);
+    // As above with the frames count, count-1, ..., 1.
+    static stage::Ptr<stage::Action> getReverseActionByArray(int count, const char* prefix,
+                                                             float delay, float pause, int repeat);
+
+    // True when the pixel of `sprite` drawn on its own at the design point `point` has all four
+    // bytes (red, green, blue, alpha) non-zero.
+    static bool isHaveAlpha(stage::Vec2 point, stage::Sprite* sprite);
+    // The same answer by drawing into a full design-size target (reference for the benchmark).
+    static bool isHaveAlphaFullTarget(stage::Vec2 point, stage::Sprite* sprite);
+};

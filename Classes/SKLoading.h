@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+
+#include "stage/stage.h"
+
+// The loading screen: shows its backdrop for 1.5 s, then builds the scene of its scene number
+// and replaces the running scene with it (no transition; callers usually wrap the loading scene
+// in the standard fade, see StandardFade.h).
+class SKLoading : public stage::Layer {
+  public:
+    // Builds a scene's root; the table in SKLoading.cpp maps scene numbers to these.
+    using SceneBuilder = stage::Ptr<stage::Scene> (*)();
+
+    // A scene holding one SKLoading for `sceneValue`.
+    static stage::Ptr<stage::Scene> scene(int sceneValue);
+    static stage::Ptr<SKLoading> create(int sceneValue);
+
+    bool init(int sceneValue);
+    // Builds the target scene and replaces the running scene with it.
+    void replace();
+
+    int getSceneValue() const { return SCENE_VALUE; }
+
+    // The scene for a scene number, built now: the table's builder, a placeholder for a scene
+    // not built yet, or null for a number the table does not define.
+    static stage::Ptr<stage::Scene> buildScene(int sceneValue);
+    // True when the scene number has a real scene (not a placeholder) in the table.
+    static bool hasScene(int sceneValue);
+
+    // Test hook: a stand-in builder for one scene number, used before the table's row.
+    // Cleared by the singleton reset.
+    static void overrideScene(int sceneValue, std::function<stage::Ptr<stage::Scene>()> builder);
+
+  private:
+    int SCENE_VALUE = 0;
+};
