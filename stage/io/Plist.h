@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -73,7 +74,10 @@ class Dictionary {
     void removeKey(const std::string& key);
 
   private:
+    const PlistValue* find(const std::string& key) const;
+
     std::vector<std::pair<std::string, PlistValue>> entries_;
+    std::unordered_map<std::string, size_t> index_;  // key -> position in entries_
 };
 
 class Array {
