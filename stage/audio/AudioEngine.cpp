@@ -1,0 +1,375 @@
+#include "audio/AudioEngine.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <set>
+
+#include "base/Log.h"
+#include "base/Singletons.h"
+#include "io/FileUtils.h"
+
+namespace stage {
+
+namespace {
+
+constexpr int kInitialChannels = 32;
+constexpr int kMaxChannels = 256;
+
+std::unique_ptr<AudioEngine>& instanceSlot() {
+    static std::unique_ptr<AudioEngine> instance;
+    return instance;
+}
+
+int toMixVolume(float v) {
+    return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME);
+}
+
+bool openDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        stage::log("AudioEngine: no audio driver (%s)", SDL_GetError());
+        return false;
+    }
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        stage::log("AudioEngine: cannot open audio device (%s)", Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+struct AudioEngine::Impl {
+    std::map<std::string, Mix_Chunk*> chunks;  // asset path -> decoded effect
+    std::map<std::string, Mix_Music*> music;   // asset path -> opened music
+    std::set<std::string> bad;                 // paths already reported as missing or undecodable
+    std::vector<unsigned> channelOwner;        // channel -> handle last started on it
+    std::map<unsigned, int> channelOf;         // handle -> channel
+    unsigned nextHandle = 1;
+    std::string currentMusic;
+    bool musicPlaying = false;  // bookkeeping for when there is no device
+    bool musicPaused = false;
+    float musicVolume = 1.0f;
+    float effectsVolume = 1.0f;
+
+    // The channel still running `handle`, or -1.
+    int channelFor(unsigned handle) const {
+        const auto it = channelOf.find(handle);
+        if (it == channelOf.end()) return -1;
+        const int ch = it->second;
+        return ch >= 0 && static_cast<size_t>(ch) < channelOwner.size() &&
+                       channelOwner[ch] == handle
+                   ? ch
+                   : -1;
+    }
+
+    void forgetFinished() {
+        for (auto it = channelOf.begin(); it != channelOf.end();) {
+            const int ch = it->second;
+            const bool live = channelOwner[ch] == it->first && Mix_Playing(ch) != 0;
+            it = live ? std::next(it) : channelOf.erase(it);
+        }
+    }
+
+    bool reportOnce(const std::string& path, const char* what, const char* detail) {
+        if (bad.insert(path).second)
+            stage::log("AudioEngine: %s \"%s\"%s%s", what, path.c_str(), detail ? ": " : "",
+                       detail ? detail : "");
+        return false;
+    }
+
+    // Existing asset file for `path`, or "" (reported once).
+    std::string resolve(const std::string& path) {
+        if (bad.count(path)) return "";
+        FileUtils* files = FileUtils::getInstance();
+        const std::string full = files->fullPathForFilename(path);
+        if (full.empty() || !files->isFileExist(full)) {
+            reportOnce(path, "missing sound", nullptr);
+            return "";
+        }
+        return full;
+    }
+
+    Mix_Chunk* chunk(const std::string& path) {
+        const auto it = chunks.find(path);
+        if (it != chunks.end()) return it->second;
+        const std::string full = resolve(path);
+        if (full.empty()) return nullptr;
+        Mix_Chunk* c = Mix_LoadWAV(full.c_str());
+        if (!c) {
+            reportOnce(path, "cannot decode", Mix_GetError());
+            return nullptr;
+        }
+        chunks[path] = c;
+        return c;
+    }
+
+    Mix_Music* track(const std::string& path) {
+        const auto it = music.find(path);
+        if (it != music.end()) return it->second;
+        const std::string full = resolve(path);
+        if (full.empty()) return nullptr;
+        Mix_Music* m = Mix_LoadMUS(full.c_str());
+        if (!m) {
+            reportOnce(path, "cannot decode", Mix_GetError());
+            return nullptr;
+        }
+        music[path] = m;
+        return m;
+    }
+
+    int freeChannel() {
+        const int count = static_cast<int>(channelOwner.size());
+        for (int ch = 0; ch < count; ++ch) {
+            if (Mix_Playing(ch) == 0) return ch;
+        }
+        if (count >= kMaxChannels) return -1;
+        const int grown = std::min(kMaxChannels, count * 2);
+        Mix_AllocateChannels(grown);
+        channelOwner.resize(static_cast<size_t>(grown), 0);
+        return count;
+    }
+};
+
+AudioEngine::AudioEngine() : impl_(std::make_unique<Impl>()) {
+    // Headless machines: fall back to the silent driver rather than playing nothing at all.
+    deviceOpen_ = openDevice();
+    if (!deviceOpen_ && !std::getenv("SDL_AUDIODRIVER")) {
+        stage::log("AudioEngine: falling back to the dummy audio driver");
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        deviceOpen_ = openDevice();
+    }
+    if (!deviceOpen_) return;
+    const int wanted = MIX_INIT_MP3 | MIX_INIT_OGG;
+    if ((Mix_Init(wanted) & wanted) != wanted) {
+        stage::log("AudioEngine: MP3/Ogg decoding not fully available (%s)", Mix_GetError());
+    }
+    Mix_AllocateChannels(kInitialChannels);
+    impl_->channelOwner.assign(kInitialChannels, 0);
+}
+
+AudioEngine::~AudioEngine() {
+    if (!deviceOpen_) return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    for (auto& [path, c] : impl_->chunks) Mix_FreeChunk(c);
+    for (auto& [path, m] : impl_->music) Mix_FreeMusic(m);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+AudioEngine* AudioEngine::getInstance() {
+    auto& slot = instanceSlot();
+    if (!slot) {
+        static const bool registered = (registerSingletonReset(&AudioEngine::reset), true);
+        (void)registered;
+        slot.reset(new AudioEngine());
+    }
+    return slot.get();
+}
+
+void AudioEngine::reset() {
+    instanceSlot().reset();
+}
+
+void AudioEngine::record(const char* op, const std::string& path, unsigned handle, bool loop) {
+    log_.push_back(AudioCall{op, path, handle, loop});
+}
+
+// ---- background music ----
+
+void AudioEngine::preloadBackgroundMusic(const std::string& path) {
+    record("preloadMusic", path);
+    if (deviceOpen_) {
+        impl_->track(path);
+    } else {
+        impl_->resolve(path);
+    }
+}
+
+void AudioEngine::playBackgroundMusic(const std::string& path, bool loop) {
+    record("playMusic", path, 0, loop);
+    Impl& s = *impl_;
+    if (!deviceOpen_) {
+        const bool found = !s.resolve(path).empty();
+        s.currentMusic = found ? path : "";
+        s.musicPlaying = found;
+        s.musicPaused = false;
+        return;
+    }
+    Mix_Music* m = s.track(path);
+    if (!m) {
+        Mix_HaltMusic();
+        s.currentMusic.clear();
+        return;
+    }
+    // Only one track is kept open besides preloaded ones: drop the previous one when switching.
+    if (!s.currentMusic.empty() && s.currentMusic != path) {
+        Mix_HaltMusic();
+    }
+    s.currentMusic = path;
+    Mix_VolumeMusic(toMixVolume(s.musicVolume));
+    if (Mix_PlayMusic(m, loop ? -1 : 1) != 0) {
+        stage::log("AudioEngine: cannot play \"%s\": %s", path.c_str(), Mix_GetError());
+    }
+}
+
+void AudioEngine::stopBackgroundMusic(bool releaseData) {
+    record("stopMusic", "");
+    Impl& s = *impl_;
+    s.musicPlaying = false;
+    s.musicPaused = false;
+    if (!deviceOpen_) return;
+    Mix_HaltMusic();
+    if (releaseData && !s.currentMusic.empty()) {
+        const auto it = s.music.find(s.currentMusic);
+        if (it != s.music.end()) {
+            Mix_FreeMusic(it->second);
+            s.music.erase(it);
+        }
+        s.currentMusic.clear();
+    }
+}
+
+void AudioEngine::pauseBackgroundMusic() {
+    record("pauseMusic", "");
+    if (impl_->musicPlaying) impl_->musicPaused = true;
+    if (deviceOpen_) Mix_PauseMusic();
+}
+
+void AudioEngine::resumeBackgroundMusic() {
+    record("resumeMusic", "");
+    impl_->musicPaused = false;
+    if (deviceOpen_) Mix_ResumeMusic();
+}
+
+void AudioEngine::rewindBackgroundMusic() {
+    record("rewindMusic", "");
+    if (deviceOpen_ && Mix_PlayingMusic()) Mix_RewindMusic();
+}
+
+bool AudioEngine::isBackgroundMusicPlaying() const {
+    if (!deviceOpen_) return impl_->musicPlaying && !impl_->musicPaused;
+    return Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
+}
+
+float AudioEngine::getBackgroundMusicVolume() const {
+    return impl_->musicVolume;
+}
+
+void AudioEngine::setBackgroundMusicVolume(float volume) {
+    impl_->musicVolume = std::clamp(volume, 0.0f, 1.0f);
+    if (deviceOpen_) Mix_VolumeMusic(toMixVolume(impl_->musicVolume));
+}
+
+// ---- effects ----
+
+void AudioEngine::preloadEffect(const std::string& path) {
+    record("preloadEffect", path);
+    if (deviceOpen_) {
+        impl_->chunk(path);
+    } else {
+        impl_->resolve(path);
+    }
+}
+
+unsigned AudioEngine::playEffect(const std::string& path, bool loop) {
+    Impl& s = *impl_;
+    unsigned handle = 0;
+    if (!deviceOpen_) {
+        // No device: hand out a handle for an existing file so callers behave the same.
+        if (!s.resolve(path).empty()) handle = s.nextHandle++;
+    } else if (Mix_Chunk* c = s.chunk(path)) {
+        s.forgetFinished();
+        const int ch = s.freeChannel();
+        if (ch < 0) {
+            stage::log("AudioEngine: all %d channels busy; \"%s\" not played", kMaxChannels,
+                       path.c_str());
+        } else {
+            Mix_Volume(ch, toMixVolume(s.effectsVolume));
+            if (Mix_PlayChannel(ch, c, loop ? -1 : 0) < 0) {
+                stage::log("AudioEngine: cannot play \"%s\": %s", path.c_str(), Mix_GetError());
+            } else {
+                handle = s.nextHandle++;
+                s.channelOwner[static_cast<size_t>(ch)] = handle;
+                s.channelOf[handle] = ch;
+            }
+        }
+    }
+    record("playEffect", path, handle, loop);
+    return handle;
+}
+
+void AudioEngine::stopEffect(unsigned handle) {
+    record("stopEffect", "", handle);
+    if (!deviceOpen_) return;
+    const int ch = impl_->channelFor(handle);
+    if (ch >= 0) Mix_HaltChannel(ch);
+    impl_->channelOf.erase(handle);
+}
+
+void AudioEngine::pauseEffect(unsigned handle) {
+    record("pauseEffect", "", handle);
+    if (!deviceOpen_) return;
+    const int ch = impl_->channelFor(handle);
+    if (ch >= 0) Mix_Pause(ch);
+}
+
+void AudioEngine::resumeEffect(unsigned handle) {
+    record("resumeEffect", "", handle);
+    if (!deviceOpen_) return;
+    const int ch = impl_->channelFor(handle);
+    if (ch >= 0) Mix_Resume(ch);
+}
+
+void AudioEngine::stopAllEffects() {
+    record("stopAllEffects", "");
+    if (!deviceOpen_) return;
+    Mix_HaltChannel(-1);
+    impl_->channelOf.clear();
+}
+
+void AudioEngine::pauseAllEffects() {
+    record("pauseAllEffects", "");
+    if (deviceOpen_) Mix_Pause(-1);
+}
+
+void AudioEngine::resumeAllEffects() {
+    record("resumeAllEffects", "");
+    if (deviceOpen_) Mix_Resume(-1);
+}
+
+void AudioEngine::unloadEffect(const std::string& path) {
+    record("unloadEffect", path);
+    Impl& s = *impl_;
+    s.bad.erase(path);  // a file fixed since may be tried again
+    const auto it = s.chunks.find(path);
+    if (it == s.chunks.end()) return;
+    for (size_t ch = 0; ch < s.channelOwner.size(); ++ch) {
+        if (Mix_GetChunk(static_cast<int>(ch)) == it->second) Mix_HaltChannel(static_cast<int>(ch));
+    }
+    Mix_FreeChunk(it->second);
+    s.chunks.erase(it);
+}
+
+bool AudioEngine::isEffectPlaying(unsigned handle) const {
+    if (!deviceOpen_) return false;
+    const int ch = impl_->channelFor(handle);
+    return ch >= 0 && Mix_Playing(ch) != 0;
+}
+
+float AudioEngine::getEffectsVolume() const {
+    return impl_->effectsVolume;
+}
+
+void AudioEngine::setEffectsVolume(float volume) {
+    impl_->effectsVolume = std::clamp(volume, 0.0f, 1.0f);
+    if (deviceOpen_) Mix_Volume(-1, toMixVolume(impl_->effectsVolume));
+}
+
+}  // namespace stage

@@ -1,0 +1,165 @@
+#include "io/FileUtils.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+
+#include "base/Log.h"
+#include "base/Singletons.h"
+
+namespace stage {
+
+namespace {
+
+std::unique_ptr<FileUtils>& instanceSlot() {
+    static std::unique_ptr<FileUtils> instance;
+    return instance;
+}
+
+std::string withSlash(std::string dir) {
+    if (dir.empty() || dir.back() != '/') dir += '/';
+    return dir;
+}
+
+std::string defaultWritablePath() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
+        return withSlash(xdg) + "seaside-words/";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home == '/') {
+        return withSlash(home) + ".local/share/seaside-words/";
+    }
+    return "/tmp/seaside-words/";
+}
+
+// Lexical check: walking the components of `rel` never goes above its starting folder.
+bool staysInside(const std::string& rel) {
+    int depth = 0;
+    size_t start = 0;
+    while (start <= rel.size()) {
+        size_t end = rel.find('/', start);
+        if (end == std::string::npos) end = rel.size();
+        const std::string part = rel.substr(start, end - start);
+        if (part == "..") {
+            if (--depth < 0) return false;
+        } else if (!part.empty() && part != ".") {
+            ++depth;
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+FileUtils::FileUtils() : assetRoot_("."), writablePath_(defaultWritablePath()) {}
+
+FileUtils* FileUtils::getInstance() {
+    auto& slot = instanceSlot();
+    if (!slot) {
+        static const bool registered = (registerSingletonReset(&FileUtils::reset), true);
+        (void)registered;
+        slot.reset(new FileUtils());
+    }
+    return slot.get();
+}
+
+void FileUtils::reset() {
+    instanceSlot().reset();
+}
+
+void FileUtils::setAssetRoot(const std::string& root) {
+    assetRoot_ = root.empty() ? std::string(".") : root;
+    while (assetRoot_.size() > 1 && assetRoot_.back() == '/') assetRoot_.pop_back();
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& path) const {
+    if (path.empty()) {
+        log("FileUtils: empty file name");
+        return "";
+    }
+    if (path.front() == '/') return path;
+    if (!staysInside(path)) {
+        log("FileUtils: asset path \"%s\" leaves the asset root; refused", path.c_str());
+        return "";
+    }
+    return assetRoot_ + "/" + path;
+}
+
+bool FileUtils::isFileExist(const std::string& path) const {
+    if (path.empty() || (path.front() != '/' && !staysInside(path))) return false;
+    const std::string full = path.front() == '/' ? path : assetRoot_ + "/" + path;
+    struct stat st {};
+    return ::stat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+namespace {
+
+// Reads a whole file into `out` (std::string or byte vector); logs and returns false on failure.
+template <class Buffer>
+bool readWhole(const std::string& full, Buffer& out) {
+    std::ifstream in(full, std::ios::binary | std::ios::ate);
+    if (!in) {
+        log("FileUtils: cannot open \"%s\"", full.c_str());
+        return false;
+    }
+    const std::streamoff size = in.tellg();
+    if (size < 0) {
+        log("FileUtils: cannot read \"%s\"", full.c_str());
+        return false;
+    }
+    out.resize(static_cast<size_t>(size));
+    in.seekg(0);
+    if (size > 0 && !in.read(reinterpret_cast<char*>(&out[0]), size)) {
+        log("FileUtils: cannot read \"%s\"", full.c_str());
+        out.clear();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string FileUtils::getStringFromFile(const std::string& path, bool* ok) const {
+    std::string data;
+    const std::string full = fullPathForFilename(path);
+    const bool read = !full.empty() && readWhole(full, data);
+    if (ok) *ok = read;
+    return data;
+}
+
+std::vector<unsigned char> FileUtils::getFileData(const std::string& path) const {
+    std::vector<unsigned char> data;
+    const std::string full = fullPathForFilename(path);
+    if (!full.empty()) readWhole(full, data);
+    return data;
+}
+
+void FileUtils::setWritablePath(const std::string& dir) {
+    writablePath_ = dir.empty() ? defaultWritablePath() : withSlash(dir);
+}
+
+std::string FileUtils::getWritablePath() const {
+    if (!createDirectories(writablePath_)) {
+        log("FileUtils: cannot create writable folder \"%s\": %s", writablePath_.c_str(),
+            std::strerror(errno));
+    }
+    return writablePath_;
+}
+
+bool FileUtils::createDirectories(const std::string& dir) {
+    if (dir.empty()) return false;
+    for (size_t pos = 1; pos <= dir.size(); ++pos) {
+        if (pos == dir.size() || dir[pos] == '/') {
+            const std::string prefix = dir.substr(0, pos);
+            if (::mkdir(prefix.c_str(), 0755) != 0 && errno != EEXIST) return false;
+        }
+    }
+    struct stat st {};
+    return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace stage

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "TempDir.h"
+#include "base/Log.h"
+#include "io/FileUtils.h"
+
+using stage::FileUtils;
+
+namespace {
+
+class FileUtilsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        FileUtils::reset();
+        files()->setAssetRoot(dir_.path() + "/assets/");
+        dir_.write("assets/publicAudio/click.mp3", std::string("ID3\0\x01\xff", 6));
+        dir_.write("secret.txt", "outside");
+    }
+    void TearDown() override { FileUtils::reset(); }
+    static FileUtils* files() { return FileUtils::getInstance(); }
+    TempDir dir_;
+};
+
+}  // namespace
+
+TEST_F(FileUtilsTest, AssetPathsResolveUnderTheRoot) {
+    EXPECT_EQ(files()->fullPathForFilename("publicAudio/click.mp3"),
+              dir_.path() + "/assets/publicAudio/click.mp3");
+    EXPECT_TRUE(files()->isFileExist("publicAudio/click.mp3"));
+    EXPECT_FALSE(files()->isFileExist("publicAudio"));  // a folder is not a file
+    EXPECT_FALSE(files()->isFileExist("publicAudio/none.mp3"));
+
+    const std::vector<unsigned char> bytes = files()->getFileData("publicAudio/click.mp3");
+    EXPECT_EQ(bytes, (std::vector<unsigned char>{'I', 'D', '3', 0, 1, 0xff}));
+
+    // Absolute paths (e.g. into the writable folder) pass through unchanged.
+    EXPECT_EQ(files()->fullPathForFilename(dir_.file("secret.txt")), dir_.file("secret.txt"));
+    EXPECT_TRUE(files()->isFileExist(dir_.file("secret.txt")));
+}
+
+TEST_F(FileUtilsTest, RelativePathsCannotClimbOutOfTheRoot) {
+    const struct {
+        const char* path;
+        bool allowed;
+    } cases[] = {
+        {"../secret.txt", false},
+        {"publicAudio/../../secret.txt", false},
+        {"./../secret.txt", false},
+        {"..", false},
+        {"publicAudio/../publicAudio/click.mp3", true},
+        {"./publicAudio/click.mp3", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(!files()->fullPathForFilename(c.path).empty(), c.allowed);
+        EXPECT_EQ(files()->isFileExist(c.path), c.allowed);
+        EXPECT_EQ(!files()->getFileData(c.path).empty(), c.allowed);
+    }
+    EXPECT_EQ(files()->fullPathForFilename(""), "");
+}
+
+TEST_F(FileUtilsTest, MissingFileGivesNoDataAndALogLine) {
+    stage::Log::clear();
+    EXPECT_TRUE(files()->getFileData("publicImage/none.png").empty());
+    bool named = false;
+    for (const std::string& line : stage::Log::lines()) {
+        named = named || line.find("publicImage/none.png") != std::string::npos;
+    }
+    EXPECT_TRUE(named);
+}
+
+TEST_F(FileUtilsTest, WritablePathEndsWithSlashAndIsCreated) {
+    files()->setWritablePath(dir_.file("data/nested"));
+    const std::string writable = files()->getWritablePath();
+    EXPECT_EQ(writable, dir_.file("data/nested/"));
+    std::ofstream(writable + "colthesFile.png") << "png";
+    EXPECT_TRUE(files()->isFileExist(writable + "colthesFile.png"));
+}
