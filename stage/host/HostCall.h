@@ -25,13 +25,14 @@ std::string argText(const HostArg& arg);
 template <class T>
 HostArg toHostArg(T&& value) {
     using V = std::decay_t<T>;
+    using Exact = std::remove_cv_t<std::remove_reference_t<T>>;
     if constexpr (std::is_same_v<V, bool>) {
         return HostArg(std::in_place_type<bool>, value);
     } else if constexpr (std::is_enum_v<V> || std::is_integral_v<V>) {
         return HostArg(std::in_place_type<int>, static_cast<int>(value));
     } else if constexpr (std::is_floating_point_v<V>) {
         return HostArg(std::in_place_type<float>, static_cast<float>(value));
-    } else if constexpr (std::is_same_v<V, const char*> || std::is_same_v<V, char*>) {
+    } else if constexpr (std::is_same_v<Exact, const char*> || std::is_same_v<Exact, char*>) {
         return HostArg(std::in_place_type<std::string>, value ? value : "");
     } else {
         static_assert(std::is_convertible_v<T, std::string_view>,
