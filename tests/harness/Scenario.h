@@ -1,0 +1,170 @@
+#pragma once
+
+// The scenario harness: one headless game session per test.
+//
+//   #include "harness/Scenario.h"
+//
+//   TEST(HomeScreen, BigButtonOpensTheMap) {
+//       harness::Scenario s;            // clean singletons, temp writable folder, recording host
+//       s.boot();                       // launch, then the host reports the end of the video
+//       s.tap(640, 300);                // design points, origin bottom left
+//       s.advance(2.6);                 // 156 frames of 1/60 s
+//       EXPECT_NE(s.find(kTagMap, kTagHouse), nullptr);   // path of tags from the running scene
+//       EXPECT_EQ(s.host().count("sendMSG_UmengAnalytics"), 1u);
+//       EXPECT_TRUE(s.playedEffect("publicAudio/click.mp3"));
+//   }
+//
+// Every input call (tap, press, move, release, back) is queued to the director and runs one
+// frame, so its effects are visible at once; a tap delivers press and release in that one frame.
+// Nothing is drawn unless a test asks for pixels (pixel, screenshot) or sets Options::draw.
+// The constructor and destructor reset every registered singleton, so tests do not leak state.
+
+#include <cstdint>
+#include <ctime>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "stage/audio/AudioEngine.h"
+#include "stage/base/Ptr.h"
+#include "stage/base/Types.h"
+#include "stage/host/RecordingHost.h"
+
+namespace stage {
+class Node;
+class Scene;
+}  // namespace stage
+
+namespace harness {
+
+class Scenario {
+  public:
+    struct Options {
+        // Asset root; the generated pack of the build by default.
+        std::string assets;
+        // Draw every frame (slow under llvmpipe; only for tests of what is drawn per frame).
+        bool draw = false;
+        // The recording host implements every method (the desktop host app's set); false: none,
+        // so that tests of a bare host can implement only what they choose.
+        bool hostImplementsAll = true;
+        // Seed of the random source for draws beyond the scripted values.
+        uint32_t seed = 1;
+        // Wall clock seen by the game.
+        std::time_t clock = 1700000000;
+    };
+
+    Scenario();
+    explicit Scenario(Options options);
+    ~Scenario();
+    Scenario(const Scenario&) = delete;
+    Scenario& operator=(const Scenario&) = delete;
+
+    // Start-up: the application delegate's launch, then the end of the intro video as the host
+    // reports it, then one frame. False when the launch handler failed.
+    bool boot();
+    // Only the launch handler; the test reports the end of the video itself (or never).
+    bool bootWithoutVideoEnd();
+    // For tests that do not need the game's start-up: runs `scene` as the first scene (or
+    // replaces the running one) and runs one frame.
+    void run(const stage::Ptr<stage::Scene>& scene);
+
+    // Input at design points. `id` tells fingers apart.
+    void tap(float x, float y);
+    void tap(stage::Vec2 p) { tap(p.x, p.y); }
+    void press(float x, float y, int id = 0);
+    void move(float x, float y, int id = 0);
+    void release(float x, float y, int id = 0);
+    void cancel(float x, float y, int id = 0);
+    // A press, `steps` moves along the line and a release, one frame each.
+    void drag(stage::Vec2 from, stage::Vec2 to, int steps = 10, int id = 0);
+    void back();
+
+    // Time: whole frames of 1/60 s; advance rounds to the nearest frame count.
+    void advance(double seconds);
+    void frames(int n);
+    // Frames run since the scenario started.
+    unsigned frameCount() const { return frames_; }
+    static constexpr double kFrame = 1.0 / 60.0;
+
+    // The scene tree.
+    stage::Scene* runningScene() const;
+    // Follows a path of tags from the running scene: find(1, 2) is the child tagged 2 of the
+    // scene's child tagged 1. nullptr when a step is missing or nothing is on stage.
+    template <class... Tags>
+    stage::Node* find(Tags... tags) const {
+        return findPath({static_cast<int>(tags)...});
+    }
+    template <class T, class... Tags>
+    T* findAs(Tags... tags) const {
+        return dynamic_cast<T*>(findPath({static_cast<int>(tags)...}));
+    }
+    stage::Node* findPath(std::initializer_list<int> tags) const;
+    stage::Node* findPath(const std::vector<int>& tags) const;
+    // Every node below the running scene (depth first, the scene excluded) that `pred` accepts.
+    std::vector<stage::Node*> findAll(const std::function<bool(stage::Node*)>& pred) const;
+    // Every node below the running scene with this tag, at any depth.
+    std::vector<stage::Node*> findAllByTag(int tag) const;
+    // The first node of class T below the running scene, or nullptr.
+    template <class T>
+    T* first() const {
+        for (stage::Node* n : findAll([](stage::Node* x) { return dynamic_cast<T*>(x); }))
+            return dynamic_cast<T*>(n);
+        return nullptr;
+    }
+    // Visits every node below the running scene, depth first.
+    void visit(const std::function<void(stage::Node*)>& fn) const;
+    // A node's anchor point in design (world) coordinates.
+    static stage::Vec2 worldPosition(const stage::Node* node);
+    // Visible with every ancestor visible.
+    static bool isShown(const stage::Node* node);
+
+    // Host calls: the recording host (implements every method unless Options say otherwise).
+    stage::host::RecordingHost& host() { return *host_; }
+    // Methods called, in order, skipped ones included.
+    std::vector<std::string> hostMethods() const;
+    // Analytics messages sent: "name:kind", e.g. "ZQMainLayer:1".
+    std::vector<std::string> analytics() const;
+
+    // Audio calls recorded by the audio engine, in order.
+    const std::vector<stage::AudioCall>& audio() const;
+    void clearAudio();
+    // Paths of effects played / music started, in order.
+    std::vector<std::string> effectsPlayed() const;
+    std::vector<std::string> musicPlayed() const;
+    bool playedEffect(const std::string& path) const;
+
+    // Random values and clock.
+    void scriptRandom(const std::vector<uint32_t>& values);
+    void seedRandom(uint32_t seed);
+    void setClock(std::time_t t);
+
+    // Files.
+    const std::string& assetRoot() const { return assets_; }
+    // The temporary writable folder (ends in "/"); removed by the destructor.
+    const std::string& writablePath() const { return writable_; }
+    bool fileExists(const std::string& pathInWritable) const;
+
+    // Drawing on demand: the running scene is drawn once now (not a frame; time stands still).
+    // Pixel at a design point (the frame is 1280 x 768 pixels), straight alpha.
+    stage::Color4B pixel(float x, float y);
+    // Draws and writes the frame as PNG; false when drawing is not possible.
+    bool screenshot(const std::string& path);
+    // False when no GL context could be made (then pixel() returns transparent black).
+    bool canDraw();
+
+  private:
+    void step();
+    void ensureRenderer();
+
+    Options options_;
+    std::string assets_;
+    std::string writable_;
+    std::shared_ptr<stage::host::RecordingHost> host_;
+    unsigned frames_ = 0;
+    struct Gl;
+    std::unique_ptr<Gl> gl_;
+};
+
+}  // namespace harness
