@@ -5,6 +5,12 @@
 
 #include "stage/stage.h"
 
+namespace stage {
+class Sprite;
+class SpriteBatchNode;
+class SpriteFrame;
+}  // namespace stage
+
 // Static helpers the scenes share: sheet loading, numbered frame lists and animations, and the
 // pixel hit test.
 class PersonalApi {

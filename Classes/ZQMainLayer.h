@@ -2,6 +2,10 @@
 
 #include "stage/stage.h"
 
+namespace stage {
+class Sprite;
+}  // namespace stage
+
 // The home screen: title, backdrop, four picture buttons (parents, shell, starfish, the big
 // pulsing button), the promotion sign after a fixed date, music, and the back key's close
 // question.

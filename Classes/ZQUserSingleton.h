@@ -4,6 +4,10 @@
 
 #include "stage/stage.h"
 
+namespace stage {
+class MenuItemSprite;
+}  // namespace stage
+
 // Process-wide game state shared by the shell: the launched flag, the host's pending game
 // request, and the standard menu-button maker.
 class ZQUserSingleton {
