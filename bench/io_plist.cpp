@@ -6,9 +6,9 @@
 #include <fstream>
 #include <string>
 
-#include "io/FileUtils.h"
-#include "io/Plist.h"
-#include "io/UserDefault.h"
+#include "stage/io/FileUtils.h"
+#include "stage/io/Plist.h"
+#include "stage/io/UserDefault.h"
 
 namespace {
 

@@ -29,3 +29,9 @@
 #include "stage/scene/LayerColor.h"
 #include "stage/scene/Node.h"
 #include "stage/scene/Scene.h"
+
+#include "stage/io/FileUtils.h"
+#include "stage/io/Plist.h"
+#include "stage/io/UserDefault.h"
+
+#include "stage/audio/AudioEngine.h"

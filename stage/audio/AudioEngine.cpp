@@ -1,4 +1,4 @@
-#include "audio/AudioEngine.h"
+#include "stage/audio/AudioEngine.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -8,9 +8,9 @@
 #include <map>
 #include <set>
 
-#include "base/Log.h"
-#include "base/Singletons.h"
-#include "io/FileUtils.h"
+#include "stage/base/Log.h"
+#include "stage/base/Singletons.h"
+#include "stage/io/FileUtils.h"
 
 namespace stage {
 

@@ -1,4 +1,4 @@
-#include "io/FileUtils.h"
+#include "stage/io/FileUtils.h"
 
 #include <sys/stat.h>
 
@@ -8,8 +8,8 @@
 #include <fstream>
 #include <memory>
 
-#include "base/Log.h"
-#include "base/Singletons.h"
+#include "stage/base/Log.h"
+#include "stage/base/Singletons.h"
 
 namespace stage {
 

@@ -1,4 +1,4 @@
-#include "io/Plist.h"
+#include "stage/io/Plist.h"
 
 #include <pugixml.hpp>
 
@@ -9,8 +9,8 @@
 #include <cstring>
 #include <sstream>
 
-#include "base/Log.h"
-#include "io/FileUtils.h"
+#include "stage/base/Log.h"
+#include "stage/io/FileUtils.h"
 
 namespace stage {
 

@@ -1,4 +1,4 @@
-#include "io/UserDefault.h"
+#include "stage/io/UserDefault.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,10 +12,10 @@
 #include <memory>
 #include <sstream>
 
-#include "base/Log.h"
-#include "base/Singletons.h"
-#include "io/FileUtils.h"
-#include "io/Plist.h"
+#include "stage/base/Log.h"
+#include "stage/base/Singletons.h"
+#include "stage/io/FileUtils.h"
+#include "stage/io/Plist.h"
 
 namespace stage {
 

@@ -5,9 +5,9 @@
 #include <fstream>
 #include <string>
 
-#include "audio/AudioEngine.h"
-#include "base/Log.h"
-#include "io/FileUtils.h"
+#include "stage/audio/AudioEngine.h"
+#include "stage/base/Log.h"
+#include "stage/io/FileUtils.h"
 
 using stage::AudioCall;
 using stage::AudioEngine;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "TempDir.h"
-#include "base/Log.h"
-#include "io/FileUtils.h"
+#include "stage/base/Log.h"
+#include "stage/io/FileUtils.h"
 
 using stage::FileUtils;
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "TempDir.h"
-#include "base/Log.h"
-#include "io/FileUtils.h"
-#include "io/Plist.h"
+#include "stage/base/Log.h"
+#include "stage/io/FileUtils.h"
+#include "stage/io/Plist.h"
 
 using stage::Array;
 using stage::Dictionary;

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "TempDir.h"
-#include "base/Log.h"
-#include "io/FileUtils.h"
-#include "io/UserDefault.h"
+#include "stage/base/Log.h"
+#include "stage/io/FileUtils.h"
+#include "stage/io/UserDefault.h"
 
 using stage::FileUtils;
 using stage::UserDefault;
