@@ -1,0 +1,356 @@
+#include "stage/render/GlRenderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "stage/base/Log.h"
+#include "stage/render/GlContext.h"
+#include "stage/render/Image.h"
+
+namespace stage {
+
+namespace {
+
+constexpr GLuint kPosition = 0, kColor = 1, kTexCoord = 2;
+constexpr size_t kMaxBatchVertices = 65535;
+
+const char* const kVertexShader = R"(
+attribute vec2 a_position;
+attribute vec4 a_color;
+attribute vec2 a_texCoord;
+uniform vec4 u_projection;
+varying vec4 v_color;
+varying vec2 v_texCoord;
+void main() {
+    gl_Position = vec4(a_position * u_projection.xy + u_projection.zw, 0.0, 1.0);
+    v_color = vec4(a_color.rgb * a_color.a, a_color.a);
+    v_texCoord = a_texCoord;
+}
+)";
+
+const char* const kFragmentShader = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+varying vec4 v_color;
+varying vec2 v_texCoord;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
+}
+)";
+
+GLuint compile(GLenum type, const char* source) {
+    GLuint shader = glCreateShader(type);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char info[512] = {};
+        glGetShaderInfoLog(shader, sizeof info, nullptr, info);
+        log("GlRenderer: shader does not compile: %s", info);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+// Pixel rectangle covered by a design rectangle of a target; may be empty.
+Rect toPixels(const Rect& r, float sx, float sy) {
+    const float x0 = std::floor(r.getMinX() * sx + 0.5f), y0 = std::floor(r.getMinY() * sy + 0.5f);
+    const float x1 = std::floor(r.getMaxX() * sx + 0.5f), y1 = std::floor(r.getMaxY() * sy + 0.5f);
+    return Rect(x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0));
+}
+
+Rect intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.getMinX(), b.getMinX()), y0 = std::max(a.getMinY(), b.getMinY());
+    const float x1 = std::min(a.getMaxX(), b.getMaxX()), y1 = std::min(a.getMaxY(), b.getMaxY());
+    return Rect(x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0));
+}
+
+}  // namespace
+
+std::unique_ptr<GlRenderer> GlRenderer::create(int frameWidth, int frameHeight,
+                                               bool offscreenScreen) {
+    if (GlContext::liveGeneration() == 0) {
+        log("GlRenderer: no GL context");
+        return nullptr;
+    }
+    std::unique_ptr<GlRenderer> r(new GlRenderer());
+    r->generation_ = GlContext::liveGeneration();
+    if (!r->initGl()) return nullptr;
+    if (offscreenScreen) r->screenFbo_ = Framebuffer::create(1, 1);  // sized below
+    r->setFrameSize(frameWidth, frameHeight);
+    if (offscreenScreen && !r->screenFbo_) return nullptr;
+    return r;
+}
+
+bool GlRenderer::initGl() {
+    GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader);
+    GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
+    if (!vs || !fs) return false;
+    program_ = glCreateProgram();
+    glAttachShader(program_, vs);
+    glAttachShader(program_, fs);
+    glBindAttribLocation(program_, kPosition, "a_position");
+    glBindAttribLocation(program_, kColor, "a_color");
+    glBindAttribLocation(program_, kTexCoord, "a_texCoord");
+    glLinkProgram(program_);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        log("GlRenderer: shader program does not link");
+        return false;
+    }
+    uProjection_ = glGetUniformLocation(program_, "u_projection");
+    glUseProgram(program_);
+    glUniform1i(glGetUniformLocation(program_, "u_texture"), 0);
+    glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &ibo_);
+
+    Image white;
+    white.width = white.height = 1;
+    white.rgba = {255, 255, 255, 255};
+    white_ = Texture2D::createWithImage(white, "<white>");
+    return white_ != nullptr;
+}
+
+GlRenderer::~GlRenderer() {
+    if (generation_ != GlContext::liveGeneration()) return;  // the context took them along
+    if (program_) glDeleteProgram(program_);
+    if (vbo_) glDeleteBuffers(1, &vbo_);
+    if (ibo_) glDeleteBuffers(1, &ibo_);
+}
+
+void GlRenderer::setFrameSize(int width, int height) {
+    flush();
+    frameW_ = std::max(1, width);
+    frameH_ = std::max(1, height);
+    if (screenFbo_ && (screenFbo_->width() != frameW_ || screenFbo_->height() != frameH_))
+        screenFbo_ = Framebuffer::create(frameW_, frameH_);
+    if (targets_.empty())
+        targets_.push_back(screenTarget());
+    else
+        targets_[0] = screenTarget();
+}
+
+GlRenderer::Target GlRenderer::screenTarget() const {
+    return Target{nullptr, 0, frameW_, frameH_, designSize_, {}};
+}
+
+void GlRenderer::beginFrame(const Size& designSize) {
+    if (targets_.size() > 1) log("GlRenderer: %zu render targets left open", targets_.size() - 1);
+    flush();
+    if (designSize.width > 0 && designSize.height > 0) designSize_ = designSize;
+    targets_.assign(1, screenTarget());
+    drawCalls_ = 0;
+    clear(Color4F(0, 0, 0, 1));
+}
+
+void GlRenderer::endFrame() {
+    flush();
+    if (targets_.size() > 1) {
+        log("GlRenderer: %zu render targets left open at the end of a frame", targets_.size() - 1);
+        targets_.resize(1);
+    }
+}
+
+void GlRenderer::bindTarget(const Target& t) {
+    GLuint fbo = 0;
+    if (t.framebuffer)
+        fbo = t.framebuffer->glName();
+    else if (screenFbo_)
+        fbo = screenFbo_->glName();
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glViewport(0, 0, t.pixelW, t.pixelH);
+    applyScissor(t);
+}
+
+void GlRenderer::applyScissor(const Target& t) {
+    if (t.scissors.empty()) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const Rect& r = t.scissors.back();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(r.origin.x), static_cast<GLint>(r.origin.y),
+              static_cast<GLsizei>(r.size.width), static_cast<GLsizei>(r.size.height));
+}
+
+void GlRenderer::clear(const Color4F& c) {
+    flush();
+    bindTarget(targets_.back());
+    glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlRenderer::pushScissor(const Rect& designRect) {
+    flush();
+    Target& t = targets_.back();
+    Rect px = toPixels(designRect, t.pixelW / t.view.width, t.pixelH / t.view.height);
+    if (!t.scissors.empty()) px = intersect(px, t.scissors.back());
+    t.scissors.push_back(px);
+}
+
+void GlRenderer::popScissor() {
+    flush();
+    Target& t = targets_.back();
+    if (!t.scissors.empty()) t.scissors.pop_back();
+}
+
+void GlRenderer::pushTarget(Framebuffer* target) {
+    flush();
+    if (!target) {
+        log("GlRenderer: no render target to draw into");
+        targets_.push_back(targets_.back());  // keeps push and pop balanced
+        return;
+    }
+    const Size view(static_cast<float>(target->width()), static_cast<float>(target->height()));
+    targets_.push_back(Target{target, 0, target->width(), target->height(), view, {}});
+}
+
+void GlRenderer::popTarget() {
+    flush();
+    if (targets_.size() > 1) targets_.pop_back();
+}
+
+unsigned GlRenderer::textureName(Texture2D* texture) {
+    return texture ? texture->glName() : white_->glName();
+}
+
+void GlRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, size_t vertexCount,
+                               const uint16_t* indices, size_t indexCount, BlendMode blend) {
+    if (!vertices || vertexCount == 0 || !indices || indexCount == 0) return;
+    if (vertexCount > kMaxBatchVertices) {
+        log("GlRenderer: %zu vertices in one draw; skipped", vertexCount);
+        return;
+    }
+    const unsigned name = textureName(texture);
+    if (!name) return;  // undecodable picture: draws nothing
+    if (name != batchTexture_ || blend != batchBlend_ ||
+        vertices_.size() + vertexCount > kMaxBatchVertices)
+        flush();
+    batchTexture_ = name;
+    batchBlend_ = blend;
+    const auto base = static_cast<uint16_t>(vertices_.size());
+    vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
+    for (size_t i = 0; i < indexCount; ++i) {
+        if (indices[i] >= vertexCount) continue;  // a bad index would read past the batch
+        indices_.push_back(static_cast<uint16_t>(base + indices[i]));
+    }
+}
+
+void GlRenderer::fillRect(const AffineTransform& world, const Rect& local, const Color4B& color) {
+    const Vec2 corners[4] = {world.apply(Vec2(local.getMinX(), local.getMinY())),
+                             world.apply(Vec2(local.getMaxX(), local.getMinY())),
+                             world.apply(Vec2(local.getMinX(), local.getMaxY())),
+                             world.apply(Vec2(local.getMaxX(), local.getMaxY()))};
+    Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        v[i].x = corners[i].x;
+        v[i].y = corners[i].y;
+        v[i].r = color.r;
+        v[i].g = color.g;
+        v[i].b = color.b;
+        v[i].a = color.a;
+        v[i].u = v[i].v = 0.5f;
+    }
+    static const uint16_t idx[6] = {0, 1, 2, 1, 3, 2};
+    drawTriangles(white_.get(), v, 4, idx, 6, BlendMode::Normal);
+}
+
+void GlRenderer::flush() {
+    if (indices_.empty()) {
+        vertices_.clear();
+        return;
+    }
+    const Target& t = targets_.back();
+    bindTarget(t);
+    glUseProgram(program_);
+    glUniform4f(uProjection_, 2.f / t.view.width, 2.f / t.view.height, -1.f, -1.f);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, batchTexture_);
+    glEnable(GL_BLEND);
+    if (batchBlend_ == BlendMode::Additive)
+        glBlendFunc(GL_ONE, GL_ONE);
+    else
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                 vertices_.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * 2),
+                 indices_.data(), GL_STREAM_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    glEnableVertexAttribArray(kPosition);
+    glEnableVertexAttribArray(kColor);
+    glEnableVertexAttribArray(kTexCoord);
+    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, x)));
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, r)));
+    glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, u)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT, nullptr);
+    ++drawCalls_;
+    vertices_.clear();
+    indices_.clear();
+}
+
+Color4B GlRenderer::readPixel(float x, float y) {
+    flush();
+    const Target& t = targets_.back();
+    const int px = static_cast<int>(std::floor(x * t.pixelW / t.view.width));
+    const int py = static_cast<int>(std::floor(y * t.pixelH / t.view.height));
+    if (px < 0 || py < 0 || px >= t.pixelW || py >= t.pixelH) return Color4B();
+    bindTarget(t);
+    uint8_t p[4] = {0, 0, 0, 0};
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(px, py, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+    return Color4B(p[0], p[1], p[2], p[3]);
+}
+
+std::vector<uint8_t> GlRenderer::readTargetPixels(int* width, int* height) {
+    flush();
+    const Target& t = targets_.back();
+    bindTarget(t);
+    const int w = t.pixelW, h = t.pixelH;
+    std::vector<uint8_t> bottomUp(static_cast<size_t>(w) * h * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    std::vector<uint8_t> topDown(bottomUp.size());
+    const size_t row = static_cast<size_t>(w) * 4;
+    for (int y = 0; y < h; ++y)
+        std::copy_n(bottomUp.data() + (h - 1 - y) * row, row, topDown.data() + y * row);
+    Image::unpremultiply(topDown.data(), topDown.size() / 4);
+    if (width) *width = w;
+    if (height) *height = h;
+    return topDown;
+}
+
+bool GlRenderer::saveScreenshot(const std::string& path) {
+    flush();
+    targets_.push_back(targets_.front());
+    targets_.back().scissors.clear();
+    int w = 0, h = 0;
+    const auto px = readTargetPixels(&w, &h);
+    targets_.pop_back();
+    return Image::savePng(path, w, h, px.data());
+}
+
+bool GlRenderer::saveTarget(Framebuffer& target, const std::string& path) {
+    pushTarget(&target);
+    int w = 0, h = 0;
+    const auto px = readTargetPixels(&w, &h);
+    popTarget();
+    return Image::savePng(path, w, h, px.data());
+}
+
+}  // namespace stage

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "stage/base/Ptr.h"
+#include "stage/core/Renderer.h"
+#include "stage/render/Framebuffer.h"
+#include "stage/render/Texture2D.h"
+#include "stage/render/Vertex.h"
+
+namespace stage {
+
+class GlContext;
+
+// Renderer on OpenGL ES 2. Triangles are collected into one batch while texture and blend mode
+// stay the same, and flushed with one draw call. Colour is premultiplied throughout. The design
+// space is stretched onto the screen with each axis on its own (exact fit); an off-screen target
+// maps one design point to one pixel.
+class GlRenderer : public Renderer {
+  public:
+    // Draws into a screen of frameWidth x frameHeight pixels. With `offscreenScreen` (headless)
+    // a framebuffer stands in for the screen; otherwise the context's default framebuffer is it.
+    // nullptr (logged) when the context is not usable.
+    static std::unique_ptr<GlRenderer> create(int frameWidth, int frameHeight,
+                                              bool offscreenScreen);
+    ~GlRenderer() override;
+
+    void setFrameSize(int width, int height);
+    int frameWidth() const { return frameW_; }
+    int frameHeight() const { return frameH_; }
+    void setDesignSize(const Size& size) { designSize_ = size; }
+    const Size& designSize() const { return designSize_; }
+
+    // Renderer
+    void beginFrame(const Size& designSize) override;
+    void endFrame() override;
+    void clear(const Color4F& color) override;
+    void fillRect(const AffineTransform& world, const Rect& local, const Color4B& color) override;
+    void pushScissor(const Rect& designRect) override;
+    void popScissor() override;
+    void drawTriangles(Texture2D* texture, const Vertex* vertices, size_t vertexCount,
+                       const uint16_t* indices, size_t indexCount, BlendMode blend) override;
+    void pushTarget(Framebuffer* target) override;
+    void popTarget() override;
+    Color4B readPixel(float x, float y) override;
+
+    // Sends the pending batch to GL.
+    void flush();
+    // Pixels of the current target, rows from the top, straight alpha.
+    std::vector<uint8_t> readTargetPixels(int* width, int* height);
+    // The whole screen as PNG (straight alpha); false (logged) on failure.
+    bool saveScreenshot(const std::string& path);
+    // The given target as PNG.
+    bool saveTarget(Framebuffer& target, const std::string& path);
+
+    // Draw calls sent since the last beginFrame (for benchmarks and batching tests).
+    unsigned drawCallsThisFrame() const { return drawCalls_; }
+
+  private:
+    GlRenderer() = default;
+    struct Target {
+        Framebuffer* framebuffer;  // nullptr: the screen
+        unsigned fbo;
+        int pixelW, pixelH;
+        Size view;                   // design size mapped onto the pixels
+        std::vector<Rect> scissors;  // in pixels
+    };
+    bool initGl();
+    void bindTarget(const Target& t);
+    void applyScissor(const Target& t);
+    Target screenTarget() const;
+    unsigned textureName(Texture2D* texture);
+
+    int frameW_ = 0, frameH_ = 0;
+    Size designSize_{1280, 768};
+    Ptr<Framebuffer> screenFbo_;  // headless screen
+    std::vector<Target> targets_;
+    std::vector<Rect> screenScissors_;
+
+    unsigned program_ = 0;
+    int uProjection_ = -1;
+    unsigned vbo_ = 0, ibo_ = 0;
+    Ptr<Texture2D> white_;
+    unsigned generation_ = 0;
+
+    std::vector<Vertex> vertices_;
+    std::vector<uint16_t> indices_;
+    unsigned batchTexture_ = 0;
+    BlendMode batchBlend_ = BlendMode::Normal;
+    unsigned drawCalls_ = 0;
+};
+
+}  // namespace stage

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace stage {
+
+// Decoded pixels, 8-bit RGBA, rows from the top. PNG and JPEG in (stb_image), PNG out.
+class Image {
+  public:
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;
+
+    bool empty() const { return width <= 0 || height <= 0; }
+
+    // `name` is used in log lines. Returns an empty image (logged) for data it cannot decode.
+    static Image decode(const std::vector<unsigned char>& data, const std::string& name);
+    // Reads an asset (or absolute) path through FileUtils.
+    static Image loadFile(const std::string& path);
+    // Width and height from the header alone; false (logged) for something that is not a
+    // complete PNG or JPEG. Cheap: no pixel is decoded.
+    static bool probe(const std::vector<unsigned char>& data, const std::string& name, int* width,
+                      int* height);
+
+    // Writes `rgba` (rows from the top) as PNG; false (logged) on failure.
+    static bool savePng(const std::string& path, int width, int height, const uint8_t* rgba);
+    bool savePng(const std::string& path) const {
+        return savePng(path, width, height, rgba.data());
+    }
+
+    // Premultiplies colour by alpha in place (what the renderer's blending expects).
+    static void premultiply(uint8_t* rgba, size_t pixels);
+    // Undoes premultiplication (for PNG files, which hold straight alpha).
+    static void unpremultiply(uint8_t* rgba, size_t pixels);
+};
+
+}  // namespace stage

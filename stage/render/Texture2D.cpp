@@ -1,0 +1,112 @@
+#include "stage/render/Texture2D.h"
+
+#include <GLES2/gl2.h>
+
+#include "stage/base/Log.h"
+#include "stage/render/GlContext.h"
+
+namespace stage {
+
+namespace {
+
+size_t g_liveCount = 0;
+size_t g_liveBytes = 0;
+
+void setSampling() {
+    // Non-power-of-two sizes in ES 2 need clamping and no mipmaps.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+}  // namespace
+
+Texture2D::Texture2D(int width, int height, std::string name)
+    : width_(width), height_(height), name_(std::move(name)) {
+    ++g_liveCount;
+    g_liveBytes += bytes();
+}
+
+Texture2D::~Texture2D() {
+    --g_liveCount;
+    g_liveBytes -= bytes();
+    if (glName_ && glGeneration_ == GlContext::liveGeneration()) glDeleteTextures(1, &glName_);
+}
+
+size_t Texture2D::liveCount() {
+    return g_liveCount;
+}
+size_t Texture2D::liveBytes() {
+    return g_liveBytes;
+}
+
+Ptr<Texture2D> Texture2D::createWithFileData(std::vector<unsigned char> data,
+                                             const std::string& name) {
+    int w = 0, h = 0;
+    if (!Image::probe(data, name, &w, &h)) return nullptr;
+    auto tex = Ptr<Texture2D>(new Texture2D(w, h, name));
+    tex->fileData_ = std::move(data);
+    return tex;
+}
+
+Ptr<Texture2D> Texture2D::createWithImage(const Image& image, const std::string& name) {
+    if (image.empty() || image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) {
+        log("Texture2D: no pixels for %s", name.empty() ? "an image" : name.c_str());
+        return nullptr;
+    }
+    auto tex = Ptr<Texture2D>(new Texture2D(image.width, image.height, name));
+    tex->pixels_ = image.rgba;
+    Image::premultiply(tex->pixels_.data(), tex->pixels_.size() / 4);
+    return tex;
+}
+
+Ptr<Texture2D> Texture2D::createRenderTarget(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        log("Texture2D: invalid render target size %dx%d", width, height);
+        return nullptr;
+    }
+    auto tex = Ptr<Texture2D>(new Texture2D(width, height, "<render target>"));
+    tex->flippedY_ = true;
+    tex->renderTarget_ = true;
+    return tex;
+}
+
+bool Texture2D::decodePixels() {
+    if (!pixels_.empty()) return true;
+    if (fileData_.empty()) return false;
+    Image img = Image::decode(fileData_, name_);
+    if (img.empty()) return false;
+    if (img.width != width_ || img.height != height_) {
+        log("Texture2D: %s decodes to %dx%d, its header said %dx%d", name_.c_str(), img.width,
+            img.height, width_, height_);
+        return false;
+    }
+    pixels_ = std::move(img.rgba);
+    Image::premultiply(pixels_.data(), pixels_.size() / 4);
+    return true;
+}
+
+unsigned Texture2D::glName() {
+    const unsigned live = GlContext::liveGeneration();
+    if (live == 0 || broken_) return 0;
+    if (glName_ && glGeneration_ == live) return glName_;
+    glName_ = 0;  // made under a context that is gone
+    if (!renderTarget_ && !decodePixels()) {
+        broken_ = true;
+        log("Texture2D: %s cannot be drawn", name_.c_str());
+        return 0;
+    }
+    glGenTextures(1, &glName_);
+    glGeneration_ = live;
+    glBindTexture(GL_TEXTURE_2D, glName_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    setSampling();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 renderTarget_ ? nullptr : pixels_.data());
+    // A file-backed texture can decode again on a new context; keep only the encoded bytes.
+    if (!fileData_.empty()) std::vector<uint8_t>().swap(pixels_);
+    return glName_;
+}
+
+}  // namespace stage

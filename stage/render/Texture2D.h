@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "stage/base/Ptr.h"
+#include "stage/base/Types.h"
+#include "stage/render/Image.h"
+
+namespace stage {
+
+// A picture the renderer can draw. Its size is known from the file header alone, so game logic
+// runs without a GL context; pixels are decoded and uploaded on first draw. Colour is stored with
+// premultiplied alpha. One texel is one design point.
+class Texture2D {
+  public:
+    ~Texture2D();
+    Texture2D(const Texture2D&) = delete;
+    Texture2D& operator=(const Texture2D&) = delete;
+
+    // From the bytes of a PNG or JPEG file; nullptr (logged, naming `name`) when the header is
+    // unreadable or the file is cut off.
+    static Ptr<Texture2D> createWithFileData(std::vector<unsigned char> data,
+                                             const std::string& name);
+    // From decoded straight-alpha pixels; nullptr for an empty image.
+    static Ptr<Texture2D> createWithImage(const Image& image, const std::string& name = "");
+    // Storage for a framebuffer (render targets); rows run bottom-up.
+    static Ptr<Texture2D> createRenderTarget(int width, int height);
+
+    int getPixelsWide() const { return width_; }
+    int getPixelsHigh() const { return height_; }
+    Size getContentSize() const {
+        return Size(static_cast<float>(width_), static_cast<float>(height_));
+    }
+    size_t bytes() const { return static_cast<size_t>(width_) * height_ * 4; }
+    const std::string& name() const { return name_; }
+    // Rows stored bottom-up, as a framebuffer fills them.
+    bool isFlippedY() const { return flippedY_; }
+    bool isRenderTarget() const { return renderTarget_; }
+
+    // GL texture name, decoding and uploading first if needed; 0 when no context is current or
+    // the pixels cannot be decoded (logged once). Needs a current context.
+    unsigned glName();
+    // True once pixels failed to decode; the texture then draws nothing.
+    bool isBroken() const { return broken_; }
+
+    // Every texture alive in the process, and their pixel bytes: for leak checks.
+    static size_t liveCount();
+    static size_t liveBytes();
+
+  private:
+    Texture2D(int width, int height, std::string name);
+    bool decodePixels();
+
+    int width_;
+    int height_;
+    std::string name_;
+    std::vector<unsigned char> fileData_;  // encoded source, kept to re-upload on a new context
+    std::vector<uint8_t> pixels_;          // premultiplied, rows from the top; dropped on upload
+    bool flippedY_ = false;
+    bool renderTarget_ = false;
+    bool broken_ = false;
+    unsigned glName_ = 0;
+    unsigned glGeneration_ = 0;
+};
+
+}  // namespace stage

@@ -1,0 +1,93 @@
+#include "stage/render/TextureCache.h"
+
+#include <memory>
+
+#include "stage/base/Log.h"
+#include "stage/base/Singletons.h"
+#include "stage/io/FileUtils.h"
+
+namespace stage {
+
+namespace {
+
+std::unique_ptr<TextureCache>& instance() {
+    static std::unique_ptr<TextureCache> cache;
+    return cache;
+}
+
+}  // namespace
+
+TextureCache* TextureCache::getInstance() {
+    auto& cache = instance();
+    if (!cache) {
+        cache.reset(new TextureCache());
+        static const bool registered = [] {
+            registerSingletonReset([] { TextureCache::reset(); });
+            return true;
+        }();
+        (void)registered;
+    }
+    return cache.get();
+}
+
+void TextureCache::reset() {
+    instance().reset();
+}
+
+std::string TextureCache::keyFor(const std::string& path) const {
+    return FileUtils::getInstance()->fullPathForFilename(path);
+}
+
+Ptr<Texture2D> TextureCache::addImage(const std::string& path) {
+    const std::string key = keyFor(path);
+    if (key.empty()) {
+        log("TextureCache: cannot load image \"%s\"", path.c_str());
+        return nullptr;
+    }
+    auto it = textures_.find(key);
+    if (it != textures_.end()) return it->second;
+    if (!FileUtils::getInstance()->isFileExist(key)) {
+        log("TextureCache: image \"%s\" not found", path.c_str());
+        return nullptr;
+    }
+    auto tex = Texture2D::createWithFileData(FileUtils::getInstance()->getFileData(key), path);
+    if (!tex) {
+        log("TextureCache: cannot load image \"%s\"", path.c_str());
+        return nullptr;
+    }
+    textures_.emplace(key, tex);
+    return tex;
+}
+
+Ptr<Texture2D> TextureCache::textureForKey(const std::string& path) const {
+    auto it = textures_.find(keyFor(path));
+    return it == textures_.end() ? nullptr : it->second;
+}
+
+void TextureCache::removeTexture(const Ptr<Texture2D>& texture) {
+    for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+        if (it->second == texture) {
+            textures_.erase(it);
+            return;
+        }
+    }
+}
+
+void TextureCache::removeTextureForKey(const std::string& path) {
+    textures_.erase(keyFor(path));
+}
+
+void TextureCache::removeUnusedTextures() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.use_count() == 1)
+            it = textures_.erase(it);
+        else
+            ++it;
+    }
+}
+
+void TextureCache::removeAllTextures() {
+    textures_.clear();
+}
+
+}  // namespace stage
