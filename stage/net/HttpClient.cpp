@@ -89,6 +89,10 @@ void HttpClient::shutdown() {
         queue_.clear();
     }
     abort_.store(true);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (multi_) curl_multi_wakeup(static_cast<CURLM*>(multi_));
+    }
     wake_.notify_all();
     if (worker_.joinable()) worker_.join();
 }
@@ -172,6 +176,10 @@ HttpResponse HttpClient::fetch(const HttpRequest& request) {
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errors);
     curl_multi_add_handle(multi, easy);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        multi_ = multi;
+    }
 
     // A multi handle so that reset() can interrupt a transfer at once instead of waiting for it.
     CURLcode result = CURLE_OK;
@@ -199,6 +207,10 @@ HttpResponse HttpClient::fetch(const HttpRequest& request) {
         }
     }
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.responseCode);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        multi_ = nullptr;
+    }
     curl_multi_remove_handle(multi, easy);
     curl_easy_cleanup(easy);
     curl_multi_cleanup(multi);

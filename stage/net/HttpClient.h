@@ -49,6 +49,7 @@ class HttpClient {
     bool stopping_ = false;
     std::atomic<bool> abort_{false};
     std::thread worker_;
+    void* multi_ = nullptr;  // the CURLM of the transfer in flight, woken by shutdown()
     std::chrono::milliseconds connectTimeout_{10000};
     std::chrono::milliseconds timeout_{60000};
     // Cleared on reset so that responses already queued for the rendering thread are dropped.
