@@ -35,3 +35,6 @@
 #include "stage/io/UserDefault.h"
 
 #include "stage/audio/AudioEngine.h"
+
+#include "stage/ui/ScreenDensity.h"
+#include "stage/ui/ScrollView.h"
