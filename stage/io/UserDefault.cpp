@@ -105,8 +105,10 @@ void UserDefault::load() {
         return;
     }
     pugi::xml_document doc;
-    const pugi::xml_parse_result parsed =
-        doc.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+    // Values are stored verbatim: keep whitespace-only values and carriage returns as written.
+    const unsigned options =
+        (pugi::parse_default | pugi::parse_ws_pcdata_single) & ~pugi::parse_eol;
+    const pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size(), options);
     const pugi::xml_node root = doc.document_element();
     if (!parsed || std::strcmp(root.name(), kRootName) != 0) {
         keepAside(path_, parsed ? "not a settings file" : "corrupt");

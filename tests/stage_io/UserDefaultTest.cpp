@@ -49,8 +49,9 @@ TEST_F(UserDefaultTest, ValuesSurviveARestart) {
     settings()->setDoubleForKey("precise", 0.1);
     settings()->setBoolForKey("muted", true);
     settings()->setBoolForKey("shown", false);
-    settings()->setStringForKey("odd key <&>", "a \"quoted\" <value> & more\n\tline");
+    settings()->setStringForKey("odd key <&>", "a \"quoted\" <value> & more\n\tline\r\nnext");
     settings()->setStringForKey("empty", "");
+    settings()->setStringForKey("blank", "  ");
     settings()->setIntegerForKey("gameLanguage", 2);  // overwrite
     EXPECT_EQ(UserDefault::filePath(), dir_.file(UserDefault::kFileName));
 
@@ -60,8 +61,10 @@ TEST_F(UserDefaultTest, ValuesSurviveARestart) {
     EXPECT_DOUBLE_EQ(settings()->getDoubleForKey("precise"), 0.1);
     EXPECT_TRUE(settings()->getBoolForKey("muted", false));
     EXPECT_FALSE(settings()->getBoolForKey("shown", true));
-    EXPECT_EQ(settings()->getStringForKey("odd key <&>"), "a \"quoted\" <value> & more\n\tline");
+    EXPECT_EQ(settings()->getStringForKey("odd key <&>"),
+              "a \"quoted\" <value> & more\n\tline\r\nnext");
     EXPECT_EQ(settings()->getStringForKey("empty", "default"), "");  // present, so not the default
+    EXPECT_EQ(settings()->getStringForKey("blank"), "  ");
     EXPECT_FALSE(exists(std::string(UserDefault::kFileName) + ".tmp"));
 }
 
