@@ -32,7 +32,10 @@
 #include "stage/base/Types.h"
 #include "stage/host/RecordingHost.h"
 
+class AppDelegate;
+
 namespace stage {
+class HeadlessRunner;
 class Node;
 class Scene;
 }  // namespace stage
@@ -69,6 +72,12 @@ class Scenario {
     // For tests that do not need the game's start-up: runs `scene` as the first scene (or
     // replaces the running one) and runs one frame.
     void run(const stage::Ptr<stage::Scene>& scene);
+    // As the host delivers an entry point (e.g. nativeOpenLevel): queued to the director, then
+    // one frame runs.
+    void deliver(std::function<void()> entryPoint);
+    // The application delegate's background / foreground handlers (after boot), then one frame.
+    void enterBackground();
+    void enterForeground();
 
     // Input at design points. `id` tells fingers apart.
     void tap(float x, float y);
@@ -120,7 +129,8 @@ class Scenario {
     // Visible with every ancestor visible.
     static bool isShown(const stage::Node* node);
 
-    // Host calls: the recording host (implements every method unless Options say otherwise).
+    // Host calls: the recording host (implements every method unless Options say otherwise;
+    // "()Z" calls such as "isNetWorkOk" answer false unless a test sets an answer).
     stage::host::RecordingHost& host() { return *host_; }
     // Methods called, in order, skipped ones included.
     std::vector<std::string> hostMethods() const;
@@ -156,15 +166,14 @@ class Scenario {
 
   private:
     void step();
-    void ensureRenderer();
 
     Options options_;
     std::string assets_;
     std::string writable_;
     std::shared_ptr<stage::host::RecordingHost> host_;
     unsigned frames_ = 0;
-    struct Gl;
-    std::unique_ptr<Gl> gl_;
+    std::unique_ptr<stage::HeadlessRunner> runner_;
+    std::unique_ptr<AppDelegate> app_;
 };
 
 }  // namespace harness
