@@ -1,6 +1,6 @@
 #include "HomePromotionIcon.h"
 
-// Stub until the promotion board lands: the home screen then shows no sign.
+// Until the promotion board lands, an empty node holds its place on the home screen.
 stage::Ptr<stage::Node> createHomePromotionIcon() {
-    return nullptr;
+    return stage::Node::create();
 }

@@ -2,6 +2,6 @@
 
 #include "stage/stage.h"
 
-// The promotion sign of the home screen, or null while the promotion board is not built.
+// The promotion sign of the home screen (null: none).
 // The promotion board fills this in with ZQMoreIconLayer::createTheMoreIcon().
 stage::Ptr<stage::Node> createHomePromotionIcon();

@@ -3,6 +3,8 @@
 #include "SKLoading.h"
 #include "StandardFade.h"
 #include "ZQUserSingleton.h"
+#include "stage/sprite/MenuItemSprite.h"
+#include "stage/sprite/Sprite.h"
 
 using stage::Ptr;
 using stage::Scene;

@@ -4,6 +4,7 @@
 
 #include "PlaceholderLayer.h"
 #include "ZQMainLayer.h"
+#include "stage/sprite/Sprite.h"
 
 namespace {
 

@@ -13,6 +13,8 @@ class ZQMainLayer : public stage::Layer {
   public:
     // Tags of the buttons' menu items.
     enum ButtonTag { kTagParents = 1, kTagShell = 4, kTagStarfish = 5, kTagBigButton = 6 };
+    // Tag of the promotion sign in the layer.
+    static constexpr int kTagMoreIcon = 200;
     // The promotion sign appears only when the clock is past this (2016-03-06 02:35:29 UTC).
     static constexpr long long kPromotionAfter = 1457231729;
 
@@ -37,6 +39,8 @@ class ZQMainLayer : public stage::Layer {
   private:
     // Adds the promotion sign (its own engineer's ZQMoreIconLayer) with draw order 100.
     void addPromotionIcon();
+    // The sparkle of the big button, removed by itself when it ends.
+    void addClickSparkle();
 
     stage::Sprite* title_ = nullptr;
 };

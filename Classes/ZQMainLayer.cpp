@@ -1,0 +1,151 @@
+#include "ZQMainLayer.h"
+
+#include "HomePromotionIcon.h"
+#include "JNItools.h"
+#include "StandardFade.h"
+#include "ZQUmeng.h"
+#include "ZQUserSingleton.h"
+#include "stage/audio/AudioEngine.h"
+#include "stage/render/TextureCache.h"
+#include "stage/sprite/MenuItemSprite.h"
+#include "stage/sprite/Sprite.h"
+
+namespace {
+
+struct ButtonRow {
+    int tag;
+    const char* picture;
+    float pressedScale;
+    float itemScale;
+    float x, y;
+};
+
+constexpr ButtonRow kButtons[] = {
+    {ZQMainLayer::kTagParents, "mainScene/image/jiazhang.png", 1.1f, 0.6f, 1200, 700},
+    {ZQMainLayer::kTagShell, "mainScene/image/beike2.png", 0.9f, 1.0f, 236, 300},
+    {ZQMainLayer::kTagStarfish, "mainScene/image/haixing2.png", 0.9f, 1.0f, 1050, 300},
+    {ZQMainLayer::kTagBigButton, "mainScene/image/biscuitBigbutton.png", 0.9f, 1.0f, 640, 320},
+};
+
+constexpr int kButtonZ = 100;
+constexpr int kPromotionZ = 100;
+constexpr int kParticleZ = 91;
+constexpr float kPulseSeconds = 0.8f;
+constexpr float kBigButtonDelay = 0.3f;
+
+constexpr const char* kBackdrop = "mainScene/image/bg.png";
+constexpr const char* kTitle = "mainScene/image/biaoti.png";
+constexpr const char* kMusic = "mainScene/audio/homebackmusic.ogg";
+constexpr const char* kClickParticle = "mainScene/image/unitBtnClick.plist";
+constexpr const char* kClick = "publicAudio/pubclick.mp3";
+
+}  // namespace
+
+stage::Ptr<stage::Scene> ZQMainLayer::scene(bool /*fromLoading*/) {
+    auto scene = stage::Scene::create();
+    auto layer = create();
+    if (scene && layer) scene->addChild(layer);
+    return scene;
+}
+
+stage::Ptr<ZQMainLayer> ZQMainLayer::create() {
+    auto layer = std::make_shared<ZQMainLayer>();
+    if (!layer->init()) return nullptr;
+    return layer;
+}
+
+bool ZQMainLayer::init() {
+    if (!Layer::init()) return false;
+    ZQUserSingleton::getInstance();
+    ZQUmeng::beginLogPageView("ZQMainLayer");
+
+    if (auto backdrop = stage::Sprite::create(kBackdrop)) {
+        backdrop->setPosition(stage::Vec2(640, 384));
+        addChild(backdrop, 1);
+    }
+    if (auto title = stage::Sprite::create(kTitle)) {
+        title->setPosition(stage::Vec2(640, 575));
+        title->setScale(0.9f);
+        addChild(title, 2);
+        title_ = title.get();
+    }
+
+    if (promotionIconDue(static_cast<long long>(stage::wallTime()))) addPromotionIcon();
+
+    for (const ButtonRow& row : kButtons) {
+        auto item = ZQUserSingleton::createZQMenuItemImage(
+            row.picture, row.picture, stage::Vec2(0.5f, 0.5f), row.pressedScale, row.pressedScale,
+            this, &ZQMainLayer::menuItemSelected, kButtonZ, -1);
+        if (!item) continue;
+        if (row.tag == kTagParents) item->setScale(row.itemScale);
+        item->setPosition(stage::Vec2(row.x, row.y));
+        item->setTag(row.tag);
+        if (row.tag == kTagBigButton) {
+            auto pulse = stage::Sequence::create(stage::ScaleTo::create(kPulseSeconds, 1.1f),
+                                                 stage::ScaleTo::create(kPulseSeconds, 1.0f));
+            item->runAction(stage::RepeatForever::create(pulse));
+        }
+    }
+    return true;
+}
+
+void ZQMainLayer::addPromotionIcon() {
+    if (auto icon = createHomePromotionIcon()) addChild(icon, kPromotionZ, kTagMoreIcon);
+}
+
+void ZQMainLayer::onEnter() {
+    setKeypadEnabled(true);
+    stage::AudioEngine::getInstance()->playBackgroundMusic(kMusic, true);
+    Layer::onEnter();
+    ZQUserSingleton* user = ZQUserSingleton::getInstance();
+    user->setIsLaunched(true);
+    user->openTheLevelGame();
+}
+
+void ZQMainLayer::onExit() {
+    stage::AudioEngine::getInstance()->stopBackgroundMusic();
+    Layer::onExit();
+}
+
+void ZQMainLayer::keyBackClicked() {
+    JNItools::callJavaPaseKeyBack();
+}
+
+ZQMainLayer::~ZQMainLayer() {
+    stage::TextureCache::getInstance()->removeUnusedTextures();
+}
+
+void ZQMainLayer::menuItemSelected(stage::Node* item) {
+    switch (item->getTag()) {
+        case kTagParents:
+            ZQUserSingleton::jni_openUsercenter();
+            break;
+        case kTagShell:
+            JNItools::callJavaStaticVoidMathod("sendMSG_PlayGameVedio");
+            break;
+        case kTagStarfish:
+            StandardFade::replaceScene(11);
+            break;
+        case kTagBigButton: {
+            addClickSparkle();
+            stage::AudioEngine::getInstance()->playEffect(kClick);
+            runAction(stage::Sequence::create(stage::DelayTime::create(kBigButtonDelay),
+                                              stage::CallFunc::create([this] { intoBigView(); })));
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void ZQMainLayer::addClickSparkle() {
+    // PARTICLES-PENDING: the engine's particle system is not published yet.
+    (void)kClickParticle;
+    (void)kParticleZ;
+}
+
+void ZQMainLayer::intoBigView() {
+    ZQUmeng::event("main_ClickMainBtn");
+    stage::AudioEngine::getInstance()->stopBackgroundMusic();
+    StandardFade::replaceScene(4);
+}

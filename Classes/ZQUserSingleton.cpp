@@ -1,0 +1,102 @@
+#include "ZQUserSingleton.h"
+
+#include "JNItools.h"
+#include "StandardFade.h"
+#include "ZQLoadLevelLayer.h"
+#include "stage/host/Host.h"
+#include "stage/sprite/Menu.h"
+#include "stage/sprite/MenuItemSprite.h"
+#include "stage/sprite/Sprite.h"
+
+namespace {
+
+ZQUserSingleton* gInstance = nullptr;
+// Process-wide, as the host may send a request before the singleton exists.
+int gPendingGameRequest = 0;
+
+void registerReset() {
+    static const bool registered = [] {
+        stage::registerSingletonReset(&ZQUserSingleton::reset);
+        return true;
+    }();
+    (void)registered;
+}
+
+}  // namespace
+
+ZQUserSingleton* ZQUserSingleton::getInstance() {
+    registerReset();
+    if (!gInstance) gInstance = new ZQUserSingleton();
+    return gInstance;
+}
+
+ZQUserSingleton* ZQUserSingleton::existingInstance() {
+    return gInstance;
+}
+
+int ZQUserSingleton::pendingGameRequest() {
+    return gPendingGameRequest;
+}
+
+void ZQUserSingleton::reset() {
+    delete gInstance;
+    gInstance = nullptr;
+    gPendingGameRequest = 0;
+}
+
+void ZQUserSingleton::openTheLevelGame() {
+    if (gPendingGameRequest <= 0 || !launched_) return;
+    int level = ZQLoadLevelLayer::levelForCatalogueId(gPendingGameRequest);
+    gPendingGameRequest = 0;
+    if (level == 0) {
+        stage::log("ZQUserSingleton: no game for catalogue id; request dropped");
+        return;
+    }
+    if (auto scene = ZQLoadLevelLayer::scene(level))
+        stage::Director::getInstance()->replaceScene(scene);
+}
+
+void ZQUserSingleton::jniCallBack_openTheLevel(int id) {
+    registerReset();
+    gPendingGameRequest = id;
+    if (gInstance) gInstance->openTheLevelGame();
+}
+
+void ZQUserSingleton::openStarGame() {
+    // Only while a scene is on stage: before the intro video ends there is nothing to replace.
+    if (!stage::Director::getInstance()->getRunningScene()) return;
+    StandardFade::replaceScene(11);
+}
+
+void ZQUserSingleton::jniCallBack_openStarGame() {
+    if (gInstance) gInstance->openStarGame();
+}
+
+void ZQUserSingleton::jni_openUsercenter() {
+    stage::host::callStaticVoid(kHostUserPluginClass, "sendMSG_openUsercenter", "()V");
+}
+
+stage::MenuItemSprite* ZQUserSingleton::createZQMenuItemImage(
+    const char* normalImage, const char* pressedImage, stage::Vec2 anchor, float pressedScaleX,
+    float pressedScaleY, stage::Node* parent, Selector selector, int z, int tag) {
+    auto normal = stage::Sprite::create(normalImage);
+    auto pressed = stage::Sprite::create(pressedImage);
+    if (!normal || !pressed || !parent) return nullptr;
+    auto item = stage::MenuItemSprite::create(normal, pressed, [selector](stage::Node* sender) {
+        if (selector) selector(sender);
+    });
+    if (!item) return nullptr;
+    stage::Size size = item->getContentSize();
+    stage::Vec2 pivot(size.width * anchor.x, size.height * anchor.y);
+    normal->setAnchorPoint(anchor);
+    normal->setPosition(pivot);
+    pressed->setAnchorPoint(anchor);
+    pressed->setPosition(pivot);
+    pressed->setScaleX(pressedScaleX);
+    pressed->setScaleY(pressedScaleY);
+    auto menu = stage::Menu::create(item);
+    menu->setAnchorPoint(stage::Vec2(0, 0));
+    menu->setPosition(stage::Vec2(0, 0));
+    parent->addChild(menu, z, tag);
+    return item.get();
+}
