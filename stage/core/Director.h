@@ -97,6 +97,7 @@ class Director {
     Director();
     void resetState();
     void setNextScene();
+    void finishEnd();
     struct InputEvent {
         enum Kind { Touches, Back } kind;
         TouchDispatcher::Phase phase;

@@ -20,6 +20,8 @@ class TransitionScene : public Scene {
     float getDuration() const { return duration_; }
     // 0..1 through the transition.
     float getProgress() const;
+    // Set by the director when the transition goes on stage.
+    void setOutScene(const Ptr<Scene>& out) { out_ = out; }
 
   protected:
     bool initWithDuration(float duration, const Ptr<Scene>& in);

@@ -1,0 +1,22 @@
+#include "stage/scene/Scene.h"
+
+#include "stage/core/Director.h"
+
+namespace stage {
+
+Ptr<Scene> Scene::create() {
+    auto s = std::make_shared<Scene>();
+    return s->init() ? s : nullptr;
+}
+
+Scene::Scene() {
+    ignoreAnchorPointForPosition(true);
+    setContentSize(Director::getInstance()->getWinSize());
+}
+
+bool Scene::init() {
+    setContentSize(Director::getInstance()->getWinSize());
+    return true;
+}
+
+}  // namespace stage
