@@ -81,7 +81,7 @@ void lion(cairo_t* cr, double cx, double cy, double s, int pose) {
     const double lw = std::max(1.5, s / 80);
     const Color mane{0.88, 0.48, 0.14, 1}, face{1, 0.79, 0.3, 1}, nose{0.45, 0.25, 0.15, 1};
     const double tilt = std::sin(pose * 1.3) * 8;
-    const double arm = -60 + 50 * std::sin(pose * 0.9);  // raised paw swings with the pose
+    const double arm = 50 + 35 * std::sin(pose * 0.9);  // the waving paw swings with the pose
     // tail
     cairo_new_path(cr);
     cairo_move_to(cr, cx + 0.15 * s, cy + 0.35 * s);
