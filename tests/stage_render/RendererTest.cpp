@@ -1,0 +1,88 @@
+#include <GLES2/gl2.h>
+
+#include "RenderFixture.h"
+#include "stage/render/Vertex.h"
+
+using namespace stage;
+
+TEST_F(RenderTest, FillRectPremultipliesOpacityAndKeepsTheAnchorOfTheTransform) {
+    auto fb = Framebuffer::create(64, 64);
+    renderer_->pushTarget(fb.get());
+    // Half-transparent red on transparent black stores premultiplied colour.
+    renderer_->fillRect(AffineTransform::translation(10, 10), Rect(0, 0, 20, 20),
+                        Color4B(255, 0, 0, 128));
+    EXPECT_TRUE(near(renderer_->readPixel(15, 15), Color4B(128, 0, 0, 128)));
+    EXPECT_TRUE(near(renderer_->readPixel(5, 5), Color4B(0, 0, 0, 0)));
+    // Origin bottom left: the rect covers y 10..30 from the bottom.
+    EXPECT_TRUE(near(renderer_->readPixel(15, 29), Color4B(128, 0, 0, 128)));
+    EXPECT_TRUE(near(renderer_->readPixel(15, 31), Color4B(0, 0, 0, 0)));
+    renderer_->popTarget();
+}
+
+TEST_F(RenderTest, ScreenStretchesTheDesignSpaceOnEachAxis) {
+    renderer_->setFrameSize(640, 192);  // half as wide, a quarter as high
+    renderer_->beginFrame(Size(1280, 768));
+    renderer_->fillRect(AffineTransform(), Rect(1000, 600, 280, 168), Color4B(0, 255, 0, 255));
+    renderer_->endFrame();
+    // Design reads map through the stretch; pixels outside stay black.
+    EXPECT_TRUE(near(renderer_->readPixel(1200, 700), Color4B(0, 255, 0, 255)));
+    EXPECT_TRUE(near(renderer_->readPixel(900, 700), Color4B(0, 0, 0, 255)));
+    int w = 0, h = 0;
+    auto px = renderer_->readTargetPixels(&w, &h);
+    ASSERT_EQ(w, 640);
+    ASSERT_EQ(h, 192);
+    // Top-right corner pixel (rows from the top) is green: 1000/2 = 500.., 600/4 = 150.. from the
+    // bottom.
+    EXPECT_EQ(px[(0 * 640 + 639) * 4 + 1], 255);
+    EXPECT_EQ(px[(0 * 640 + 499) * 4 + 1], 0);
+}
+
+TEST_F(RenderTest, ScissorsNestByIntersection) {
+    auto fb = Framebuffer::create(100, 100);
+    renderer_->pushTarget(fb.get());
+    renderer_->pushScissor(Rect(0, 0, 50, 100));
+    renderer_->pushScissor(Rect(25, 0, 75, 50));
+    renderer_->fillRect(AffineTransform(), Rect(0, 0, 100, 100), Color4B(255, 255, 255, 255));
+    renderer_->popScissor();
+    renderer_->popScissor();
+    EXPECT_TRUE(near(renderer_->readPixel(30, 30), Color4B(255, 255, 255, 255)));
+    EXPECT_TRUE(near(renderer_->readPixel(10, 30), Color4B(0, 0, 0, 0)));
+    EXPECT_TRUE(near(renderer_->readPixel(60, 30), Color4B(0, 0, 0, 0)));
+    EXPECT_TRUE(near(renderer_->readPixel(30, 60), Color4B(0, 0, 0, 0)));
+    renderer_->popTarget();
+}
+
+TEST_F(RenderTest, QuadsOfOneTextureAndBlendShareADrawCall) {
+    writeSolidPng("a.png", 4, 4, Color4B(255, 255, 255, 255));
+    writeSolidPng("b.png", 4, 4, Color4B(255, 255, 255, 255));
+    auto a = TextureCache::getInstance()->addImage("a.png");
+    auto b = TextureCache::getInstance()->addImage("b.png");
+    ASSERT_TRUE(a && b);
+    const Vertex v[4] = {{0, 0, 255, 255, 255, 255, 0, 1},
+                         {4, 0, 255, 255, 255, 255, 1, 1},
+                         {0, 4, 255, 255, 255, 255, 0, 0},
+                         {4, 4, 255, 255, 255, 255, 1, 0}};
+    const uint16_t idx[6] = {0, 1, 2, 1, 3, 2};
+    renderer_->beginFrame(Size(1280, 768));
+    for (int i = 0; i < 10; ++i) renderer_->drawTriangles(a.get(), v, 4, idx, 6, BlendMode::Normal);
+    renderer_->drawTriangles(b.get(), v, 4, idx, 6, BlendMode::Normal);
+    renderer_->drawTriangles(b.get(), v, 4, idx, 6, BlendMode::Additive);
+    renderer_->endFrame();
+    EXPECT_EQ(renderer_->drawCallsThisFrame(), 3u);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(RenderTest, ScreenshotIsAPngOfTheWholeFrame) {
+    renderer_->beginFrame(Size(1280, 768));
+    renderer_->fillRect(AffineTransform(), Rect(0, 0, 640, 768), Color4B(0, 0, 255, 255));
+    renderer_->endFrame();
+    ASSERT_TRUE(renderer_->saveScreenshot(path("shot.png")));
+    Image img = Image::loadFile(path("shot.png"));
+    ASSERT_EQ(img.width, 1280);
+    ASSERT_EQ(img.height, 768);
+    const uint8_t* left = &img.rgba[(384 * 1280 + 100) * 4];
+    const uint8_t* right = &img.rgba[(384 * 1280 + 1000) * 4];
+    EXPECT_EQ(left[2], 255);
+    EXPECT_EQ(right[2], 0);
+    EXPECT_EQ(right[3], 255);
+}

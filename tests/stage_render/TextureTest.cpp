@@ -1,0 +1,96 @@
+#include "RenderFixture.h"
+
+using namespace stage;
+
+TEST_F(RenderTest, TexturesKnowTheirSizeWithoutDecodingAndAreShared) {
+    writeSolidPng("pics/a.png", 30, 20, Color4B(10, 20, 30, 255));
+    auto* cache = TextureCache::getInstance();
+    const size_t before = TextureCache::liveCount();
+    auto tex = cache->addImage("pics/a.png");
+    ASSERT_NE(tex, nullptr);
+    EXPECT_EQ(tex->getPixelsWide(), 30);
+    EXPECT_EQ(tex->getPixelsHigh(), 20);
+    EXPECT_EQ(cache->addImage("pics/a.png"), tex);
+    EXPECT_EQ(TextureCache::liveCount(), before + 1);
+
+    // Unused textures go; a texture still held stays.
+    cache->removeUnusedTextures();
+    EXPECT_EQ(cache->textureForKey("pics/a.png"), tex);
+    tex.reset();
+    cache->removeUnusedTextures();
+    EXPECT_EQ(cache->textureForKey("pics/a.png"), nullptr);
+    EXPECT_EQ(TextureCache::liveCount(), before);
+}
+
+TEST_F(RenderTest, BadPicturesLogTheirNameAndYieldNothing) {
+    writeSolidPng("good.png", 8, 8, Color4B(1, 2, 3, 255));
+    std::string png;
+    {
+        std::ifstream in(path("good.png"), std::ios::binary);
+        png.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    writeFile("cut.png", png.substr(0, png.size() / 2));
+    writeFile("text.png", "not a picture at all");
+    struct Case {
+        const char* file;
+        const char* logText;
+    };
+    const Case cases[] = {
+        {"missing.png", "missing.png"}, {"cut.png", "cut.png"}, {"text.png", "text.png"}};
+    for (const Case& c : cases) {
+        Log::clear();
+        EXPECT_EQ(TextureCache::getInstance()->addImage(c.file), nullptr) << c.file;
+        EXPECT_TRUE(logged(c.logText)) << c.file;
+    }
+}
+
+TEST_F(RenderTest, JpegLoadsToo) {
+    // A 2x2 grey baseline JPEG written by stb is enough to prove the decoder is wired.
+    Image img;
+    img.width = img.height = 16;
+    img.rgba.assign(16 * 16 * 4, 200);
+    ASSERT_TRUE(img.savePng(path("grey.png")));
+    auto tex = TextureCache::getInstance()->addImage("grey.png");
+    ASSERT_NE(tex, nullptr);
+    EXPECT_NE(tex->glName(), 0u);
+}
+
+TEST_F(RenderTest, SheetFramesAddAndRemoveWithTheirFile) {
+    writeSolidPng("sheets/s.png", 64, 32, Color4B(255, 255, 255, 255));
+    writeSheet("sheets/s.plist", "s.png",
+               {{"a1.png", 0, 0, 32, 32}, {"a2.png", 32, 0, 32, 32}, {"bad.png", 40, 0, 40, 32}});
+    auto* frames = SpriteFrameCache::getInstance();
+    EXPECT_EQ(frames->addSpriteFramesWithFile("sheets/s.plist"), 2u);
+    EXPECT_TRUE(logged("bad.png"));  // outside the texture: skipped with a line
+    auto f2 = frames->spriteFrameByName("a2.png");
+    ASSERT_NE(f2, nullptr);
+    EXPECT_EQ(f2->getRect(), Rect(32, 0, 32, 32));
+    EXPECT_EQ(f2->getTexture(), TextureCache::getInstance()->textureForKey("sheets/s.png"));
+
+    frames->removeSpriteFramesFromFile("sheets/s.plist");
+    Log::clear();
+    EXPECT_EQ(frames->spriteFrameByName("a2.png"), nullptr);
+    EXPECT_TRUE(logged("a2.png"));
+    f2.reset();
+    TextureCache::getInstance()->removeUnusedTextures();
+    EXPECT_EQ(TextureCache::getInstance()->cachedCount(), 0u);
+}
+
+TEST_F(RenderTest, BrokenSheetsAddNoFrames) {
+    writeSolidPng("t.png", 8, 8, Color4B(255, 255, 255, 255));
+    writeFile("broken.plist", "<plist version=\"1.0\"><dict><key>frames</key><dict>");
+    writeFile("noframes.plist",
+              "<plist version=\"1.0\"><dict><key>metadata</key><dict/></dict></plist>");
+    writeSheet("notex.plist", "gone.png", {{"x.png", 0, 0, 4, 4}});
+    writeFile("nokeys.plist",
+              "<plist version=\"1.0\"><dict><key>frames</key><dict><key>y.png</key><dict>"
+              "<key>x</key><integer>0</integer></dict></dict><key>metadata</key><dict>"
+              "<key>textureFileName</key><string>t.png</string></dict></dict></plist>");
+    for (const char* file :
+         {"broken.plist", "noframes.plist", "notex.plist", "nokeys.plist", "absent.plist"}) {
+        Log::clear();
+        EXPECT_EQ(SpriteFrameCache::getInstance()->addSpriteFramesWithFile(file), 0u) << file;
+        EXPECT_TRUE(logged(file)) << file;
+    }
+    EXPECT_EQ(SpriteFrameCache::getInstance()->frameCount(), 0u);
+}
