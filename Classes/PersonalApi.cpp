@@ -1,6 +1,9 @@
 #include "PersonalApi.h"
 
 #include <cstdio>
+#include "stage/render/Animate.h"
+#include "stage/render/Animation.h"
+#include "stage/render/Framebuffer.h"
 #include "stage/render/SpriteFrameCache.h"
 #include "stage/sprite/Sprite.h"
 #include "stage/sprite/SpriteBatchNode.h"
@@ -25,10 +28,9 @@ PersonalApi::FrameList framesOf(const std::vector<std::string>& names) {
 // The animation of `frames`, then a still `pause`, `repeat` times or forever when 0.
 stage::Ptr<stage::Action> animateThenPause(const PersonalApi::FrameList& frames, float delay,
                                            float pause, int repeat) {
-    // ANIMATE-PENDING: the engine's frame animation is not published yet.
-    (void)frames;
-    (void)delay;
-    auto once = stage::Sequence::create(stage::DelayTime::create(pause));
+    auto animation = stage::Animation::createWithSpriteFrames(frames, delay);
+    auto once =
+        stage::Sequence::create(stage::Animate::create(animation), stage::DelayTime::create(pause));
     if (repeat == 0) return stage::RepeatForever::create(once);
     return stage::Repeat::create(once, repeat);
 }
@@ -96,4 +98,63 @@ stage::Ptr<stage::Action> PersonalApi::getReverseActionByArray(int count, const 
     std::vector<std::string> names;
     for (int i = count; i >= 1; --i) names.push_back(frameName(prefix, i));
     return animateThenPause(framesOf(names), delay, pause, repeat);
+}
+
+namespace {
+
+// One design-size target kept for the scissored pixel test; the GL objects follow the context.
+stage::Ptr<stage::Framebuffer>& pixelTarget() {
+    static stage::Ptr<stage::Framebuffer> target;
+    static const bool registered = [] {
+        stage::registerSingletonReset([] { pixelTarget().reset(); });
+        return true;
+    }();
+    (void)registered;
+    return target;
+}
+
+bool solid(const stage::Color4B& p) {
+    return p.r != 0 && p.g != 0 && p.b != 0 && p.a != 0;
+}
+
+// Draws `sprite` alone (with its parents' transforms) into `target` and reads one pixel; with
+// `scissored`, clearing and drawing touch only that pixel.
+bool drawAndRead(stage::Framebuffer* target, stage::Vec2 point, stage::Sprite* sprite,
+                 bool scissored) {
+    stage::Renderer* renderer = stage::Director::getInstance()->getRenderer();
+    if (!renderer || !target || !sprite) {
+        stage::log("PersonalApi: pixel test without a renderer or a sprite reads as not solid");
+        return false;
+    }
+    const float x = static_cast<float>(static_cast<int>(point.x));
+    const float y = static_cast<float>(static_cast<int>(point.y));
+    renderer->pushTarget(target);
+    if (scissored) renderer->pushScissor(stage::Rect(x, y, 1, 1));
+    renderer->clear(stage::Color4F(0, 0, 0, 0));
+    stage::Node* parent = sprite->getParent();
+    sprite->visit(*renderer,
+                  parent ? parent->nodeToWorldTransform() : stage::AffineTransform::identity(),
+                  true);
+    stage::Color4B pixel = renderer->readPixel(x, y);
+    if (scissored) renderer->popScissor();
+    renderer->popTarget();
+    return solid(pixel);
+}
+
+stage::Ptr<stage::Framebuffer> designSizeTarget() {
+    const stage::Size& size = stage::Director::getInstance()->getWinSize();
+    return stage::Framebuffer::create(static_cast<int>(size.width), static_cast<int>(size.height));
+}
+
+}  // namespace
+
+bool PersonalApi::isHaveAlpha(stage::Vec2 point, stage::Sprite* sprite) {
+    stage::Ptr<stage::Framebuffer>& target = pixelTarget();
+    if (!target) target = designSizeTarget();
+    return drawAndRead(target.get(), point, sprite, true);
+}
+
+bool PersonalApi::isHaveAlphaFullTarget(stage::Vec2 point, stage::Sprite* sprite) {
+    stage::Ptr<stage::Framebuffer> target = designSizeTarget();
+    return drawAndRead(target.get(), point, sprite, false);
 }

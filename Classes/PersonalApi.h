@@ -46,8 +46,10 @@ class PersonalApi {
                                                              float delay, float pause, int repeat);
 
     // True when the pixel of `sprite` drawn on its own at the design point `point` has all four
-    // bytes (red, green, blue, alpha) non-zero.
+    // bytes (red, green, blue, alpha) non-zero. Draws into a kept design-size target with a
+    // scissor of that one pixel. Needs the director's renderer (false, logged, without one).
     static bool isHaveAlpha(stage::Vec2 point, stage::Sprite* sprite);
-    // The same answer by drawing into a full design-size target (reference for the benchmark).
+    // The same answer by drawing the whole sprite into a new design-size target (the reference
+    // the benchmark compares with).
     static bool isHaveAlphaFullTarget(stage::Vec2 point, stage::Sprite* sprite);
 };

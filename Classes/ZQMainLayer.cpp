@@ -8,6 +8,7 @@
 #include "stage/audio/AudioEngine.h"
 #include "stage/render/TextureCache.h"
 #include "stage/sprite/MenuItemSprite.h"
+#include "stage/sprite/ParticleSystemQuad.h"
 #include "stage/sprite/Sprite.h"
 
 namespace {
@@ -139,9 +140,11 @@ void ZQMainLayer::menuItemSelected(stage::Node* item) {
 }
 
 void ZQMainLayer::addClickSparkle() {
-    // PARTICLES-PENDING: the engine's particle system is not published yet.
-    (void)kClickParticle;
-    (void)kParticleZ;
+    if (auto particle = stage::ParticleSystemQuad::create(kClickParticle)) {
+        particle->setPosition(stage::Vec2(640, 308));
+        particle->setAutoRemoveOnFinish(true);
+        addChild(particle, kParticleZ);
+    }
 }
 
 void ZQMainLayer::intoBigView() {

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "JavaProcess.h"
+
+namespace {
+
+std::vector<std::string> linesStartingWith(const std::string& text, const std::string& prefix) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(prefix, 0) == 0) lines.push_back(line.substr(prefix.size()));
+    return lines;
+}
+
+// One JVM run for the suite: Java loads libseaside, launches, reports the end of the video
+// from its own thread through the exported entry point, and prints what it saw.
+class JvmStartupTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        seaside::test::JavaOptions options;
+        options.classPath = SHELL_TEST_CLASSES;
+        options.libraryPath = SHELL_TEST_LIBDIRS;
+        options.mainClass = "org.seaside.shelltest.Runner";
+        options.args = {SHELL_DRIVER_LIBNAME, SEASIDE_ASSET_ROOT,
+                        std::string(SEASIDE_BINARY_DIR) + "/tests/game_shell/jvm-writable"};
+        run_ = new seaside::test::JavaRun(seaside::test::runJava(options));
+    }
+    static void TearDownTestSuite() {
+        delete run_;
+        run_ = nullptr;
+    }
+    static const seaside::test::JavaRun& run() { return *run_; }
+    static seaside::test::JavaRun* run_;
+};
+
+seaside::test::JavaRun* JvmStartupTest::run_ = nullptr;
+
+TEST_F(JvmStartupTest, RunsCleanly) {
+    ASSERT_EQ(run().exitCode, 0) << run().out << run().err;
+    EXPECT_EQ(run().err.find("FATAL"), std::string::npos) << run().err;
+}
+
+TEST_F(JvmStartupTest, NoSceneUntilTheVideoEndsThenTheHomeScreenOnce) {
+    const std::vector<std::string> before = {"scene=none", "videoPending=1", "isNetWorkOk=0",
+                                             "pendingException=0"};
+    const std::vector<std::string> after = {"scene=ZQMainLayer", "videoPending=0", "isNetWorkOk=0",
+                                            "pendingException=0"};
+    EXPECT_EQ(linesStartingWith(run().out, "before: "), before) << run().out << run().err;
+    EXPECT_EQ(linesStartingWith(run().out, "after: "), after) << run().out << run().err;
+    EXPECT_EQ(linesStartingWith(run().out, "again: "), after) << run().out << run().err;
+}
+
+TEST_F(JvmStartupTest, HostReceivesTheVideoRequestAndThePageStart) {
+    std::vector<std::string> calls = linesStartingWith(run().out, "call: ");
+    ASSERT_GE(calls.size(), 2u) << run().out << run().err;
+    auto at = [&](const std::string& call) {
+        for (size_t i = 0; i < calls.size(); ++i)
+            if (calls[i] == call) return static_cast<int>(i);
+        return -1;
+    };
+    int page = at("sendMSG_UmengAnalytics(ZQMainLayer,1)");
+    int video = at("sendMSG_PlayVedio()");
+    EXPECT_GE(page, 0) << run().out;
+    EXPECT_GE(video, 0) << run().out;
+    // The home scene is built before the video is asked for.
+    EXPECT_LT(page, video);
+}
+
+}  // namespace
