@@ -1,0 +1,106 @@
+#include "CommandLine.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+bool number(const std::string& text, unsigned long long max, unsigned long long* value) {
+    if (text.empty() || text[0] == '-' || text[0] == '+') return false;
+    errno = 0;
+    char* end = nullptr;
+    const unsigned long long v = std::strtoull(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || v > max) return false;
+    *value = v;
+    return true;
+}
+
+std::vector<std::string> splitCommas(const std::string& text) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t comma = text.find(',', start);
+        const std::string part =
+            text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (!part.empty()) parts.push_back(part);
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return parts;
+}
+
+}  // namespace
+
+const char* CommandLine::usage() {
+    return "usage: seaside play [--frames N] [--screenshot FILE] [common options]\n"
+           "       seaside tour --out DIR [--only SECTION,...] [common options]\n"
+           "common options: --assets DIR  --writable DIR  --promo URL  --seed N\n";
+}
+
+bool CommandLine::parse(int argc, const char* const* argv, CommandLine* cl, std::string* error) {
+    *cl = CommandLine();
+    if (argc < 2) {
+        *error = "no mode given";
+        return false;
+    }
+    const std::string mode = argv[1];
+    if (mode == "play") {
+        cl->mode = Mode::Play;
+    } else if (mode == "tour") {
+        cl->mode = Mode::Tour;
+    } else if (mode == "help" || mode == "--help" || mode == "-h") {
+        cl->mode = Mode::Help;
+        return true;
+    } else {
+        *error = "unknown mode '" + mode + "'";
+        return false;
+    }
+    for (int i = 2; i < argc; ++i) {
+        const std::string opt = argv[i];
+        if (opt == "--help" || opt == "-h") {
+            cl->mode = Mode::Help;
+            return true;
+        }
+        if (i + 1 >= argc) {
+            *error = "option '" + opt + "' needs a value";
+            return false;
+        }
+        const std::string value = argv[++i];
+        unsigned long long n = 0;
+        if (opt == "--assets") {
+            cl->assets = value;
+        } else if (opt == "--writable") {
+            cl->writable = value;
+        } else if (opt == "--promo") {
+            if (value.rfind("http://", 0) != 0 && value.rfind("https://", 0) != 0) {
+                *error = "--promo needs an http:// or https:// address";
+                return false;
+            }
+            cl->promo = value;
+        } else if (opt == "--seed") {
+            if (!number(value, 0xffffffffull, &n)) {
+                *error = "--seed needs a whole number from 0 to 4294967295";
+                return false;
+            }
+            cl->hasSeed = true;
+            cl->seed = static_cast<uint32_t>(n);
+        } else if (opt == "--out" && cl->mode == Mode::Tour) {
+            cl->out = value;
+        } else if (opt == "--only" && cl->mode == Mode::Tour) {
+            cl->only = splitCommas(value);
+        } else if (opt == "--frames" && cl->mode == Mode::Play) {
+            if (!number(value, 1ull << 40, &n)) {
+                *error = "--frames needs a whole number";
+                return false;
+            }
+            cl->frames = static_cast<unsigned long>(n);
+        } else if (opt == "--screenshot" && cl->mode == Mode::Play) {
+            cl->screenshot = value;
+        } else {
+            *error = "unknown option '" + opt + "' for " + mode;
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,43 @@
+#include <cstdio>
+
+#include "AppDelegate.h"
+#include "Modes.h"
+#include "Session.h"
+#include "host/DesktopHostApp.h"
+#include "stage/host/Host.h"
+#include "stage/platform/DesktopRunner.h"
+
+int runPlay(const CommandLine& cl, bool* noWindow) {
+    *noWindow = false;
+    std::string why;
+    if (!stage::DesktopRunner::displayConfigured(&why)) {
+        std::fprintf(stderr, "seaside: %s\n", why.c_str());
+        *noWindow = true;
+        return 0;
+    }
+    Session session(cl, Session::userDataFolder());
+    if (!session.ok()) return 1;
+
+    stage::DesktopRunner runner;
+    stage::DesktopRunner::Options options;
+    options.maxFrames = cl.frames;
+    options.screenshotPath = cl.screenshot;
+    if (!runner.open(options, &why)) {
+        std::fprintf(stderr, "seaside: cannot open a window: %s\n", why.c_str());
+        *noWindow = true;
+        return 0;
+    }
+
+    desktop::DesktopHostApp hostApp;
+    stage::host::Host::useDesktop(hostApp.backend());
+    hostApp.attach();
+    AppDelegate app;
+    stage::AppHandlers handlers;
+    handlers.launch = [&app] { return app.applicationDidFinishLaunching(); };
+    handlers.enterBackground = [&app] { app.applicationDidEnterBackground(); };
+    handlers.enterForeground = [&app] { app.applicationWillEnterForeground(); };
+    std::fprintf(stderr, "seaside: playing (settings in %s)\n", session.writable().c_str());
+    const int code = runner.run(handlers);
+    stage::host::Host::reset();
+    return code;
+}

@@ -1,0 +1,43 @@
+#include "Session.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "PromoServer.h"
+#include "stage/base/Random.h"
+#include "stage/io/FileUtils.h"
+
+#ifndef SEASIDE_ASSET_ROOT
+#define SEASIDE_ASSET_ROOT "assets"
+#endif
+
+Session::Session(const CommandLine& cl, const std::string& defaultWritable) {
+    assets_ = cl.assets.empty() ? std::string(SEASIDE_ASSET_ROOT) : cl.assets;
+    writable_ = cl.writable.empty() ? defaultWritable : cl.writable;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(assets_, ec)) {
+        std::fprintf(stderr,
+                     "seaside: the asset folder %s does not exist (build the target "
+                     "'assets' or pass --assets DIR)\n",
+                     assets_.c_str());
+        ok_ = false;
+    }
+    stage::FileUtils* files = stage::FileUtils::getInstance();
+    files->setAssetRoot(assets_);
+    if (!stage::FileUtils::createDirectories(writable_)) {
+        std::fprintf(stderr, "seaside: cannot create the writable folder %s\n", writable_.c_str());
+        ok_ = false;
+    }
+    files->setWritablePath(writable_);
+    if (cl.hasSeed) stage::Random::seed(cl.seed);
+    if (!cl.promo.empty()) usePromoServer(cl.promo);
+}
+
+std::string Session::userDataFolder() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg == '/') return std::string(xdg) + "/seaside-words";
+    const char* home = std::getenv("HOME");
+    if (home && *home == '/') return std::string(home) + "/.local/share/seaside-words";
+    return (std::filesystem::temp_directory_path() / "seaside-words").string();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "CommandLine.h"
+
+// What both modes set up before the game starts: asset root, writable folder, random seed and
+// the promotion server.
+class Session {
+  public:
+    // `defaultWritable` is used when the command line names none.
+    Session(const CommandLine& cl, const std::string& defaultWritable);
+    const std::string& assets() const { return assets_; }
+    const std::string& writable() const { return writable_; }
+    // False (with a message on stderr) when the asset folder is missing.
+    bool ok() const { return ok_; }
+
+    // The play mode's own folder: $XDG_DATA_HOME/seaside-words, else ~/.local/share/...
+    static std::string userDataFolder();
+
+  private:
+    std::string assets_;
+    std::string writable_;
+    bool ok_ = true;
+};

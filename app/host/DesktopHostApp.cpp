@@ -1,0 +1,71 @@
+#include "host/DesktopHostApp.h"
+
+#include "HostEntryPoints.h"
+#include "JNItools.h"
+
+namespace desktop {
+
+namespace {
+
+void onRenderingThread(void (*entry)()) {
+    stage::Director::getInstance()->runOnMainThread(entry);
+}
+
+// The host screens the desktop has no counterpart for, and what it says instead.
+struct NoticeAnswer {
+    const char* classPath;
+    const char* method;
+    const char* text;
+};
+constexpr NoticeAnswer kNotices[] = {
+    {kHostMainActivityClass, "sendMSG_PlayGameVedio", "The game's video would play here"},
+    {kHostMainActivityClass, "sendMSG_toMore", "More apps from the maker"},
+    {kHostUserPluginClass, "sendMSG_openUsercenter", "The parents' user centre"},
+};
+
+}  // namespace
+
+DesktopHostApp::DesktopHostApp()
+    : host_(std::make_shared<stage::host::DesktopHost>()),
+      overlay_(HostOverlay::create()),
+      analytics_(std::make_shared<stage::host::AnalyticsLog>()) {
+    answerAll();
+}
+
+void DesktopHostApp::attach() {
+    stage::Director::getInstance()->setNotificationNode(overlay_);
+}
+
+void DesktopHostApp::answerAll() {
+    HostOverlay* overlay = overlay_.get();
+    host_->on(kHostMainActivityClass, "sendMSG_PlayVedio", "()V", [overlay](const auto&) {
+        overlay->showTitleCard({"Seaside Words", "", "(the intro video)"},
+                               HostOverlay::kTitleSeconds,
+                               [] { onRenderingThread(&nativePlayMovieEnd); });
+        return true;
+    });
+    host_->on(kHostMainActivityClass, "sendMSG_ColoseAPPDialog", "()V", [overlay](const auto&) {
+        overlay->ask(
+            "Close Seaside Words?", [] { onRenderingThread(&nativeCloseApp); },
+            [] { onRenderingThread(&nativeCancleCloseApp); });
+        return true;
+    });
+    for (const NoticeAnswer& n : kNotices) {
+        const std::string text = n.text;
+        host_->on(n.classPath, n.method, "()V", [overlay, text](const auto&) {
+            overlay->showNotice(text);
+            return true;
+        });
+    }
+    host_->on(kHostMainActivityClass, "sendMSG_UpdateMediaImages", "(Ljava/lang/String;)V",
+              [overlay](const auto&) {
+                  overlay->showNotice("Photo added to the gallery");
+                  return true;
+              });
+    auto analytics = analytics_;
+    host_->on(kHostMainActivityClass, "sendMSG_UmengAnalytics", "(Ljava/lang/String;I)V",
+              [analytics](const stage::host::HostCall& call) { return analytics->append(call); });
+    host_->on(kHostMainActivityClass, "isNetWorkOk", "()Z", [](const auto&) { return true; });
+}
+
+}  // namespace desktop

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "host/HostOverlay.h"
+#include "stage/host/AnalyticsLog.h"
+#include "stage/host/DesktopHost.h"
+
+namespace desktop {
+
+// Plays the phone host app's part on the desktop: answers every host call the game makes
+// through the desktop backend of stage/host. The intro video is a title card, the close
+// question an on-screen yes/no, the other screens brief notices; analytics messages go to
+// "analytics.log" in the writable folder; the network is always there. The game's entry points
+// are delivered on the rendering thread through the director's queue.
+class DesktopHostApp {
+  public:
+    DesktopHostApp();
+
+    // The backend to install with stage::host::Host::use / useDesktop.
+    const std::shared_ptr<stage::host::DesktopHost>& backend() const { return host_; }
+    // Puts the overlay on stage as the director's notification node.
+    void attach();
+    HostOverlay* overlay() const { return overlay_.get(); }
+    const std::string& analyticsPath() const { return analytics_->path(); }
+
+  private:
+    void answerAll();
+
+    std::shared_ptr<stage::host::DesktopHost> host_;
+    stage::Ptr<HostOverlay> overlay_;
+    std::shared_ptr<stage::host::AnalyticsLog> analytics_;
+};
+
+}  // namespace desktop

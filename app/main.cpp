@@ -1,0 +1,29 @@
+// seaside: play the game in a window, or walk through it headless and take screenshots.
+#include <cstdio>
+
+#include "CommandLine.h"
+#include "Modes.h"
+
+int main(int argc, char** argv) {
+    CommandLine cl;
+    std::string error;
+    if (!CommandLine::parse(argc, argv, &cl, &error)) {
+        std::fprintf(stderr, "seaside: %s\n%s", error.c_str(), CommandLine::usage());
+        return 2;
+    }
+    switch (cl.mode) {
+        case CommandLine::Mode::Help:
+            std::printf("%s", CommandLine::usage());
+            return 0;
+        case CommandLine::Mode::Tour:
+            return runTour(cl);
+        case CommandLine::Mode::Play: {
+            bool noWindow = false;
+            const int code = runPlay(cl, &noWindow);
+            if (!noWindow) return code;
+            std::fprintf(stderr, "seaside: no window here; running the headless tour instead\n");
+            return runTour(cl);
+        }
+    }
+    return 2;
+}

@@ -1,0 +1,89 @@
+#include "tour/TourRunner.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "stage/base/Log.h"
+#include "stage/core/Director.h"
+#include "stage/platform/HeadlessRunner.h"
+
+namespace tour {
+
+namespace {
+std::string point(const Step& s) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%g, %g) finger %d", s.x, s.y, s.id);
+    return text;
+}
+}  // namespace
+
+TourRunner::TourRunner(stage::HeadlessRunner& runner, EventLog& events, std::string outDir)
+    : runner_(runner), events_(events), outDir_(std::move(outDir)) {}
+
+void TourRunner::frames(int n) {
+    for (int i = 0; i < n; ++i) {
+        runner_.step(1);
+        events_.setTime(runner_.framesRun() * static_cast<double>(stage::HeadlessRunner::kStep));
+        events_.collectAudio();
+    }
+}
+
+void TourRunner::run(const std::vector<Step>& steps) {
+    for (const Step& step : steps) play(step);
+}
+
+void TourRunner::play(const Step& s) {
+    stage::Director* director = stage::Director::getInstance();
+    const stage::Vec2 p(s.x, s.y);
+    switch (s.kind) {
+        case Step::Kind::Tap:
+            events_.add("step", "tap " + point(s));
+            director->touchesBegan({s.id}, {p});
+            director->touchesEnded({s.id}, {p});
+            frames(1);
+            break;
+        case Step::Kind::Press:
+            events_.add("step", "press " + point(s));
+            director->touchesBegan({s.id}, {p});
+            frames(1);
+            break;
+        case Step::Kind::Move:
+            director->touchesMoved({s.id}, {p});
+            frames(1);
+            break;
+        case Step::Kind::Release:
+            events_.add("step", "release " + point(s));
+            director->touchesEnded({s.id}, {p});
+            frames(1);
+            break;
+        case Step::Kind::Back:
+            events_.add("step", "back");
+            director->dispatchBackKey();
+            frames(1);
+            break;
+        case Step::Kind::Wait:
+            frames(s.seconds > 0 ? static_cast<int>(std::lround(s.seconds * 60)) : 0);
+            break;
+        case Step::Kind::Shot: {
+            const std::string path = outDir_ + "/" + s.name + ".png";
+            if (runner_.screenshot(path)) {
+                events_.add("shot", s.name + ".png");
+                shots_.push_back({s.name, path});
+            } else {
+                events_.add("shot", s.name + ".png FAILED");
+                stage::log("tour: screenshot %s failed", s.name.c_str());
+                failed_ = true;
+            }
+            break;
+        }
+    }
+}
+
+bool TourRunner::finish() {
+    bool ok = !failed_;
+    if (!ContactSheet::write(outDir_ + "/" + kContactSheet, shots_)) ok = false;
+    if (!events_.write(outDir_ + "/" + kEventLog)) ok = false;
+    return ok;
+}
+
+}  // namespace tour

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tour {
+
+// One step of the headless tour. Points are design points (1280 x 768, origin bottom left).
+struct Step {
+    enum class Kind { Tap, Press, Move, Release, Back, Wait, Shot };
+    Kind kind = Kind::Wait;
+    float x = 0;
+    float y = 0;
+    int id = 0;
+    double seconds = 0;
+    std::string name;
+};
+
+inline Step tap(float x, float y) {
+    return {Step::Kind::Tap, x, y, 0, 0, ""};
+}
+inline Step press(float x, float y, int id = 0) {
+    return {Step::Kind::Press, x, y, id, 0, ""};
+}
+inline Step move(float x, float y, int id = 0) {
+    return {Step::Kind::Move, x, y, id, 0, ""};
+}
+inline Step release(float x, float y, int id = 0) {
+    return {Step::Kind::Release, x, y, id, 0, ""};
+}
+inline Step back() {
+    return {Step::Kind::Back, 0, 0, 0, 0, ""};
+}
+inline Step wait(double seconds) {
+    return {Step::Kind::Wait, 0, 0, 0, seconds, ""};
+}
+// A screenshot "NAME.png" in the output folder; names must be unique within the tour.
+inline Step shot(const std::string& name) {
+    return {Step::Kind::Shot, 0, 0, 0, 0, name};
+}
+
+const char* kindName(Step::Kind kind);
+
+}  // namespace tour

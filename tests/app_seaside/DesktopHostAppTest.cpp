@@ -1,0 +1,109 @@
+// The desktop host answers the game's host calls: title card then the end of the video, the
+// on-screen close question, notices, the analytics log and the network answer.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "JNItools.h"
+#include "ZQUmeng.h"
+#include "harness/Scenario.h"
+#include "host/DesktopHostApp.h"
+#include "stage/host/Host.h"
+#include "stage/stage.h"
+
+namespace {
+
+using desktop::HostOverlay;
+
+// A scene whose layer records the touches that reach it.
+class Catcher : public stage::Layer {
+  public:
+    bool ccTouchBegan(stage::Touch*) override { return ++touches, true; }
+    int touches = 0;
+};
+
+struct DesktopHostTest : ::testing::Test {
+    harness::Scenario s;
+    desktop::DesktopHostApp app;
+    DesktopHostTest() {
+        stage::host::Host::useDesktop(app.backend());
+        app.attach();
+    }
+    HostOverlay* overlay() { return app.overlay(); }
+    stage::Ptr<Catcher> runCatcher() {
+        auto scene = stage::Scene::create();
+        auto layer = std::make_shared<Catcher>();
+        layer->init();
+        layer->setTouchMode(stage::Touch::OneByOne);
+        layer->setTouchEnabled(true);
+        scene->addChild(layer);
+        s.run(scene);
+        return layer;
+    }
+};
+
+TEST_F(DesktopHostTest, IntroCardThenTheHomeSceneAfterTwoSeconds) {
+    ASSERT_TRUE(s.bootWithoutVideoEnd());
+    ASSERT_NE(overlay()->getChildByTag(HostOverlay::kTagTitle), nullptr);
+    s.advance(HostOverlay::kTitleSeconds - 0.1);
+    EXPECT_EQ(s.runningScene(), nullptr);
+    s.advance(0.2);
+    EXPECT_NE(s.runningScene(), nullptr);
+    EXPECT_EQ(overlay()->getChildByTag(HostOverlay::kTagTitle), nullptr);
+}
+
+TEST_F(DesktopHostTest, CloseQuestionNoCarriesOnYesEndsTheDirector) {
+    auto catcher = runCatcher();
+    stage::Director* director = stage::Director::getInstance();
+
+    JNItools::callJavaPaseKeyBack();
+    ASSERT_TRUE(overlay()->isAsking());
+    s.tap(100, 100);  // outside both buttons: taken by the question, not the game
+    EXPECT_TRUE(overlay()->isAsking());
+    EXPECT_EQ(catcher->touches, 0);
+
+    s.tap(640 + 150, 384 - 80);  // No
+    s.frames(1);                 // the entry point runs from the director's queue
+    EXPECT_FALSE(overlay()->isAsking());
+    EXPECT_FALSE(director->isEnded());
+    s.tap(100, 100);
+    EXPECT_EQ(catcher->touches, 1);  // the game has its touches back
+
+    JNItools::callJavaPaseKeyBack();
+    JNItools::callJavaPaseKeyBack();  // a second question while one is open is not stacked
+    s.tap(640 - 150, 384 - 80);       // Yes
+    s.frames(1);
+    EXPECT_TRUE(director->isEnded());
+}
+
+TEST_F(DesktopHostTest, OtherScreensShowABriefNotice) {
+    runCatcher();
+    const char* calls[] = {"sendMSG_PlayGameVedio", "sendMSG_toMore"};
+    for (const char* method : calls) {
+        JNItools::callJavaStaticVoidMathod(method);
+        EXPECT_NE(overlay()->getChildByTag(HostOverlay::kTagNotice), nullptr) << method;
+        s.advance(HostOverlay::kNoticeSeconds + 0.1);
+        EXPECT_EQ(overlay()->getChildByTag(HostOverlay::kTagNotice), nullptr) << method;
+    }
+    JNItools::callJavaStaticStringMathod("sendMSG_UpdateMediaImages", "/tmp/colthesFile.png");
+    EXPECT_NE(overlay()->getChildByTag(HostOverlay::kTagNotice), nullptr);
+    s.advance(HostOverlay::kNoticeSeconds + 0.1);
+    stage::host::callStaticVoid(kHostUserPluginClass, "sendMSG_openUsercenter", "()V");
+    EXPECT_NE(overlay()->getChildByTag(HostOverlay::kTagNotice), nullptr);
+}
+
+TEST_F(DesktopHostTest, AnalyticsGoToTheLogAndTheNetworkIsThere) {
+    ZQUmeng::event("main_ClickMainBtn");
+    ZQUmeng::beginLogPageView("ZQMainLayer");
+    std::ifstream in(s.writablePath() + "analytics.log");
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(),
+              "sendMSG_UmengAnalytics\tmain_ClickMainBtn\t0\n"
+              "sendMSG_UmengAnalytics\tZQMainLayer\t1\n");
+    EXPECT_TRUE(JNItools::callJavaStaticGetbool("isNetWorkOk"));
+    EXPECT_FALSE(JNItools::callJavaStaticGetbool("somethingElse"));
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+// The tour: sections in order, steps played on the headless runner, the files it writes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "harness/Scenario.h"
+#include "stage/platform/HeadlessRunner.h"
+#include "stage/stage.h"
+#include "tour/TourRunner.h"
+#include "tour/TourScript.h"
+
+namespace {
+
+tour::Section late(900, "zz-late", [] { return std::vector<tour::Step>{tour::wait(1)}; });
+tour::Section early(50, "aa-early", [] { return std::vector<tour::Step>{tour::back()}; });
+
+TEST(TourScript, SectionsRunByOrderThenName) {
+    std::vector<std::string> names;
+    for (const tour::Section* s : tour::TourScript::sections()) names.push_back(s->name());
+    ASSERT_GE(names.size(), 3u);
+    EXPECT_EQ(names.front(), "start");
+    EXPECT_EQ(names[1], "aa-early");
+    auto chosen = tour::TourScript::select({"zz-late", "start"});
+    ASSERT_EQ(chosen.size(), 2u);
+    EXPECT_EQ(chosen[0]->name(), "start");
+    EXPECT_EQ(chosen[1]->name(), "zz-late");
+}
+
+class Tapped : public stage::Layer {
+  public:
+    bool ccTouchBegan(stage::Touch* t) override {
+        at = t->getLocation();
+        stage::AudioEngine::getInstance()->playEffect("publicAudio/none.mp3");
+        return true;
+    }
+    stage::Vec2 at;
+};
+
+TEST(TourRunner, PlaysStepsAndWritesShotsSheetAndEvents) {
+    harness::Scenario s;
+    auto scene = stage::Scene::create();
+    auto layer = std::make_shared<Tapped>();
+    layer->init();
+    layer->setTouchMode(stage::Touch::OneByOne);
+    layer->setTouchEnabled(true);
+    scene->addChild(stage::LayerColor::create(stage::Color4B(0, 120, 200, 255)));
+    scene->addChild(layer);
+    s.run(scene);
+
+    stage::HeadlessRunner runner;
+    const std::string out = s.writablePath() + "tour";
+    std::filesystem::create_directories(out);
+    tour::EventLog events;
+    tour::TourRunner walk(runner, events, out);
+    using namespace tour;
+    walk.run({tap(300, 200), wait(0.5), shot("first"), shot("second")});
+
+    EXPECT_FLOAT_EQ(layer->at.x, 300);
+    EXPECT_FLOAT_EQ(layer->at.y, 200);
+    EXPECT_EQ(runner.framesRun(), 31u);
+
+    const bool drew = runner.initGraphics();
+    EXPECT_EQ(walk.finish(), drew);
+    std::ifstream in(out + "/events.log");
+    std::stringstream log;
+    log << in.rdbuf();
+    EXPECT_NE(log.str().find("step  tap (300, 200)"), std::string::npos) << log.str();
+    EXPECT_NE(log.str().find("audio  playEffect publicAudio/none.mp3"), std::string::npos);
+    if (!drew) GTEST_SKIP() << "no headless OpenGL ES here";
+    EXPECT_EQ(walk.shots().size(), 2u);
+    EXPECT_GT(std::filesystem::file_size(out + "/first.png"), 1000u);
+    EXPECT_GT(std::filesystem::file_size(out + "/contact-sheet.png"), 1000u);
+    EXPECT_NE(log.str().find("shot  second.png"), std::string::npos);
+}
+
+}  // namespace
