@@ -12,7 +12,6 @@ namespace {
 
 unsigned g_generation = 0;
 unsigned g_liveGeneration = 0;
-int g_headlessLive = 0;
 
 }  // namespace
 
@@ -37,7 +36,6 @@ std::unique_ptr<GlContext> GlContext::createHeadless() {
         log("GlContext: no surfaceless EGL display (error 0x%x)", eglGetError());
         return nullptr;
     }
-    ++g_headlessLive;
     auto ctx = std::unique_ptr<GlContext>(new GlContext());
     ctx->headless_ = true;
     ctx->display_ = display;
@@ -55,7 +53,7 @@ std::unique_ptr<GlContext> GlContext::createHeadless() {
     }
     if (context == EGL_NO_CONTEXT) {
         log("GlContext: cannot create an OpenGL ES 2 context (error 0x%x)", eglGetError());
-        return nullptr;  // the destructor terminates the display
+        return nullptr;
     }
     ctx->context_ = context;
     if (!ctx->makeCurrent()) return nullptr;
@@ -97,8 +95,8 @@ GlContext::~GlContext() {
             eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         eglDestroyContext(display, static_cast<EGLContext>(context_));
     }
-    // The display is shared by every headless context of the process.
-    if (--g_headlessLive == 0) eglTerminate(display);
+    // The display stays initialised for the process: every headless context shares it, and
+    // terminating it unloads Mesa's driver, which the next context would have to reload.
 }
 
 }  // namespace stage
