@@ -4,6 +4,7 @@
 
 #include "PlaceholderLayer.h"
 #include "ZQMainLayer.h"
+#include "ZQMarvoChooseLayer.h"
 #include "stage/sprite/Sprite.h"
 
 namespace {
@@ -21,8 +22,8 @@ struct SceneRow {
 
 constexpr SceneRow kScenes[] = {
     {2, [] { return ZQMainLayer::scene(true); }, "home screen"},
-    {3, nullptr, "beach game"},                // ZQSandBeach::scene()
-    {4, nullptr, "level map"},                 // ZQMarvoChooseLayer::scene()
+    {3, nullptr, "beach game"},  // ZQSandBeach::scene()
+    {4, [] { return ZQMarvoChooseLayer::scene(); }, "level map"},
     {5, nullptr, "dress-up game"},             // changeClothesLayer::scene()
     {6, nullptr, "supermarket game"},          // Marvo_ShoppingLayer::scene()
     {7, nullptr, "ice-cream and juice game"},  // ZQIcecream_JuiceLayer::scene()
