@@ -1,10 +1,12 @@
 // Every asset name quoted in the game's sources exists in the pack.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
+#include <sstream>
 
 #include "PackReader.h"
 
@@ -17,29 +19,79 @@ struct Reference {
     std::string name, where;
 };
 
+const char* const kExtensions[] = {".png", ".jpg", ".plist", ".mp3", ".ogg", ".wav"};
+
+bool hasAssetExtension(const std::string& s) {
+    for (const char* ext : kExtensions)
+        if (s.size() > std::strlen(ext) && endsWith(s, ext)) return true;
+    return false;
+}
+
+// Finds the one %d (or %0Nd) in a name; false when there is none or another conversion too.
+bool findNumber(const std::string& name, size_t& at, size_t& len, bool& zero, size_t& width) {
+    at = std::string::npos;
+    for (size_t i = 0; i < name.size(); ++i) {
+        if (name[i] != '%') continue;
+        size_t j = i + 1;
+        const bool z = j < name.size() && name[j] == '0';
+        if (z) ++j;
+        size_t w = 0;
+        while (j < name.size() && std::isdigit(static_cast<unsigned char>(name[j])))
+            w = w * 10 + static_cast<size_t>(name[j++] - '0');
+        if (j >= name.size() || name[j] != 'd' || at != std::string::npos) return false;
+        at = i;
+        len = j + 1 - i;
+        zero = z;
+        width = w;
+        i = j;
+    }
+    return at != std::string::npos;
+}
+
 // "prefix%d.png" (also %0Nd) expanded over the range of a "// frames A..B" comment.
 bool expandPattern(const std::string& pattern, int first, int last, std::vector<std::string>& out) {
-    static const std::regex conv("%(0?)(\\d*)d");
-    std::smatch m;
-    if (!std::regex_search(pattern, m, conv)) return false;
-    const std::string rest = m.suffix();
-    if (rest.find('%') != std::string::npos || m.prefix().str().find('%') != std::string::npos)
-        return false;
+    size_t at = 0, len = 0, width = 0;
+    bool zero = false;
+    if (!findNumber(pattern, at, len, zero, width)) return false;
     for (int n = first; n <= last; ++n) {
         std::string num = std::to_string(n);
-        const size_t width = m[2].length() ? std::stoul(m[2]) : 0;
-        if (num.size() < width) num.insert(0, width - num.size(), m[1].length() ? '0' : ' ');
-        out.push_back(std::string(m.prefix()) + num + rest);
+        if (num.size() < width) num.insert(0, width - num.size(), zero ? '0' : ' ');
+        out.push_back(pattern.substr(0, at) + num + pattern.substr(at + len));
     }
     return true;
+}
+
+bool findRange(const std::string& line, int& first, int& last) {
+    for (size_t at = line.find("frames"); at != std::string::npos;
+         at = line.find("frames", at + 1)) {
+        char dots[3] = {};
+        if (std::sscanf(line.c_str() + at + 6, " %d %2[.] %d", &first, dots, &last) == 3 &&
+            std::string(dots) == "..")
+            return true;
+    }
+    return false;
+}
+
+// Quoted strings of a line (escapes skipped, so "a\"b" is one string).
+std::vector<std::string> quotedStrings(const std::string& line) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] != '"') continue;
+        std::string s;
+        size_t j = i + 1;
+        for (; j < line.size() && line[j] != '"'; ++j) {
+            if (line[j] == '\\') ++j;
+            if (j < line.size()) s += line[j];
+        }
+        out.push_back(s);
+        i = j;
+    }
+    return out;
 }
 
 // Gathers the references of one source file; lines that cannot be checked go to `problems`.
 void scanFile(const fs::path& file, std::vector<Reference>& refs,
               std::vector<std::string>& problems) {
-    static const std::regex quoted("\"([^\"\\\\\\s]+\\.(png|jpg|plist|mp3|ogg|wav))\"");
-    static const std::regex range("frames\\s+(\\d+)\\s*\\.\\.\\s*(\\d+)");
-    static const std::regex named("asset:\\s*(\\S+\\.(png|jpg|plist|mp3|ogg|wav))");
     std::ifstream in(file);
     std::string line;
     int lineNo = 0;
@@ -48,21 +100,27 @@ void scanFile(const fs::path& file, std::vector<Reference>& refs,
         ++lineNo;
         const std::string where = rel + ":" + std::to_string(lineNo);
         if (line.find("not an asset") != std::string::npos) continue;
-        std::smatch r;
-        const bool hasRange = std::regex_search(line, r, range);
-        for (std::sregex_iterator it(line.begin(), line.end(), named), end; it != end; ++it)
-            refs.push_back({(*it)[1], where});
-        for (std::sregex_iterator it(line.begin(), line.end(), quoted), end; it != end; ++it) {
-            const std::string name = (*it)[1];
+        for (size_t at = line.find("asset:"); at != std::string::npos;
+             at = line.find("asset:", at + 1)) {
+            std::istringstream rest(line.substr(at + 6));
+            std::string name;
+            if (rest >> name && hasAssetExtension(name)) refs.push_back({name, where});
+        }
+        int first = 0, last = 0;
+        const bool hasRange = findRange(line, first, last);
+        for (const auto& name : quotedStrings(line)) {
+            if (!hasAssetExtension(name) || name.find_first_of(" \t") != std::string::npos)
+                continue;
             if (name.find('%') == std::string::npos) {
                 refs.push_back({name, where});
                 continue;
             }
+            size_t at = 0, len = 0, width = 0;
+            bool zero = false;
             // Names with %s are built from other names and cannot be checked here.
-            static const std::regex number("%0?\\d*d");
-            if (std::regex_replace(name, number, "").find('%') != std::string::npos) continue;
+            if (!findNumber(name, at, len, zero, width)) continue;
             std::vector<std::string> names;
-            if (!hasRange || !expandPattern(name, std::stoi(r[1]), std::stoi(r[2]), names)) {
+            if (!hasRange || !expandPattern(name, first, last, names)) {
                 problems.push_back(where + ": \"" + name + "\" needs a \"// frames A..B\" comment");
                 continue;
             }

@@ -1,4 +1,7 @@
 // assetgen: writes the game's asset pack from the manifests beside it.
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -46,6 +49,9 @@ int main(int argc, char** argv) {
     }
     const auto start = std::chrono::steady_clock::now();
     const auto report = assetgen::generatePack(options);
+    // Font caches live until exit; dropping them keeps leak checkers quiet.
+    cairo_debug_reset_static_data();
+    FcFini();
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     for (const auto& e : report.errors) std::fprintf(stderr, "assetgen: error: %s\n", e.c_str());
