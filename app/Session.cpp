@@ -13,9 +13,13 @@
 #endif
 
 Session::Session(const CommandLine& cl, const std::string& defaultWritable) {
-    assets_ = cl.assets.empty() ? std::string(SEASIDE_ASSET_ROOT) : cl.assets;
-    writable_ = cl.writable.empty() ? defaultWritable : cl.writable;
+    // Absolute, so that the game's paths do not depend on the working folder.
     std::error_code ec;
+    auto absolute = [&ec](const std::string& path) {
+        return path.empty() ? path : std::filesystem::absolute(path, ec).string();
+    };
+    assets_ = absolute(cl.assets.empty() ? std::string(SEASIDE_ASSET_ROOT) : cl.assets);
+    writable_ = absolute(cl.writable.empty() ? defaultWritable : cl.writable);
     if (!std::filesystem::is_directory(assets_, ec)) {
         std::fprintf(stderr,
                      "seaside: the asset folder %s does not exist (build the target "

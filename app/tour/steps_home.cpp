@@ -1,0 +1,29 @@
+// The home screen: the close question and its "No", the big button's sparkle, the green fade,
+// the loading backdrop, and back home from the level map.
+#include "tour/TourScript.h"
+
+namespace {
+tour::Section home(100, "home", [] {
+    using namespace tour;
+    return std::vector<Step>{
+        back(),
+        wait(0.3),
+        shot("home-close-question"),
+        tap(790, 304),
+        wait(0.5),
+        shot("home-after-no"),  // "No": the game goes on
+        tap(640, 320),
+        wait(0.1),
+        shot("home-big-button-sparkle"),
+        wait(0.7),
+        shot("home-fade-to-map"),  // halfway through the 1 s fade
+        wait(0.9),
+        shot("loading-backdrop"),  // the 1.5 s loading backdrop
+        wait(1.6),
+        shot("home-to-map"),
+        back(),
+        wait(2.7),
+        shot("home-again"),
+    };
+});
+}  // namespace
