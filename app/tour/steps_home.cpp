@@ -13,9 +13,9 @@ tour::Section home(100, "home", [] {
         wait(0.5),
         shot("home-after-no"),  // "No": the game goes on
         tap(640, 320),
-        wait(0.1),
+        wait(0.25),
         shot("home-big-button-sparkle"),
-        wait(0.7),
+        wait(0.55),
         shot("home-fade-to-map"),  // halfway through the 1 s fade
         wait(0.9),
         shot("loading-backdrop"),  // the 1.5 s loading backdrop
