@@ -1,7 +1,5 @@
 #include "PackReader.h"
 
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +7,7 @@
 #include <fstream>
 
 #include "Process.h"
+#include "stage/io/Plist.h"
 
 namespace fs = std::filesystem;
 
@@ -43,50 +42,43 @@ bool isFile(const std::string& relative) {
     return fs::is_regular_file(root() + "/" + relative, ec);
 }
 
-namespace {
-
-pugi::xml_node rootDict(pugi::xml_document& doc, const std::string& path) {
-    if (!doc.load_file(path.c_str())) return {};
-    return doc.child("plist").child("dict");
-}
-
-pugi::xml_node valueOf(pugi::xml_node dict, const std::string& key) {
-    for (auto k = dict.child("key"); k; k = k.next_sibling("key"))
-        if (key == k.text().get()) return k.next_sibling();
-    return {};
-}
-
-}  // namespace
-
 bool plistHasKey(const std::string& relative, const std::string& key, std::string* value) {
-    pugi::xml_document doc;
-    auto v = valueOf(rootDict(doc, root() + "/" + relative), key);
-    if (v && value) *value = v.text().get();
-    return bool(v);
+    const auto dict = stage::Plist::loadFile(root() + "/" + relative);
+    if (!dict.hasKey(key)) return false;
+    if (value) *value = dict.stringForKey(key);
+    return true;
 }
 
+// Read through the engine's own property-list reader, so the pack is checked as the game sees it.
 Sheet readSheet(const std::string& relative) {
     Sheet s;
     s.plist = relative;
-    pugi::xml_document doc;
-    auto dict = rootDict(doc, root() + "/" + relative);
-    auto frames = valueOf(dict, "frames");
-    auto meta = valueOf(dict, "metadata");
-    if (!frames || std::string(frames.name()) != "dict" || !meta) {
+    const auto dict = stage::Plist::loadFile(root() + "/" + relative);
+    if (!dict.hasKey("frames") || !dict.valueForKey("frames").isDict() ||
+        !dict.hasKey("metadata")) {
         s.error = "no frames/metadata dict";
         return s;
     }
-    s.texture = valueOf(meta, "textureFileName").text().get();
-    if (std::sscanf(valueOf(meta, "size").text().get(), "{%d,%d}", &s.declaredW, &s.declaredH) !=
+    const auto& meta = dict.dictForKey("metadata");
+    s.texture = meta.stringForKey("textureFileName");
+    if (std::sscanf(meta.stringForKey("size").c_str(), "{%d,%d}", &s.declaredW, &s.declaredH) !=
         2) {
         s.error = "bad metadata size";
         return s;
     }
-    for (auto k = frames.child("key"); k; k = k.next_sibling("key")) {
-        auto f = k.next_sibling("dict");
-        FrameRect r{valueOf(f, "x").text().as_int(-1), valueOf(f, "y").text().as_int(-1),
-                    valueOf(f, "w").text().as_int(-1), valueOf(f, "h").text().as_int(-1)};
-        s.frames[k.text().get()] = r;
+    for (const auto& [name, value] : dict.dictForKey("frames").entries()) {
+        if (!value.isDict()) {
+            s.error = "frame " + name + " is no dict";
+            return s;
+        }
+        const auto& f = value.dictValue();
+        for (const char* k : {"x", "y", "w", "h"})
+            if (!f.hasKey(k)) {
+                s.error = "frame " + name + " lacks " + k;
+                return s;
+            }
+        s.frames[name] =
+            FrameRect{f.intForKey("x"), f.intForKey("y"), f.intForKey("w"), f.intForKey("h")};
     }
     s.ok = true;
     return s;
