@@ -1,4 +1,7 @@
+#include <stb_image_write.h>
+
 #include "RenderFixture.h"
+#include "stage/render/Vertex.h"
 
 using namespace stage;
 
@@ -30,6 +33,14 @@ TEST_F(RenderTest, BadPicturesLogTheirNameAndYieldNothing) {
         png.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     writeFile("cut.png", png.substr(0, png.size() / 2));
+    std::vector<uint8_t> rgb(32 * 32 * 3, 90);
+    ASSERT_TRUE(stbi_write_jpg(path("whole.jpg").c_str(), 32, 32, 3, rgb.data(), 90));
+    std::string jpg;
+    {
+        std::ifstream in(path("whole.jpg"), std::ios::binary);
+        jpg.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    writeFile("cut.jpg", jpg.substr(0, jpg.size() * 2 / 3));
     writeFile("text.png", "not a picture at all");
     struct Case {
         const char* file;
@@ -44,15 +55,23 @@ TEST_F(RenderTest, BadPicturesLogTheirNameAndYieldNothing) {
     }
 }
 
-TEST_F(RenderTest, JpegLoadsToo) {
-    // A 2x2 grey baseline JPEG written by stb is enough to prove the decoder is wired.
-    Image img;
-    img.width = img.height = 16;
-    img.rgba.assign(16 * 16 * 4, 200);
-    ASSERT_TRUE(img.savePng(path("grey.png")));
-    auto tex = TextureCache::getInstance()->addImage("grey.png");
+TEST_F(RenderTest, JpegPicturesLoadAndDraw) {
+    std::vector<uint8_t> grey(16 * 16 * 3, 200);
+    ASSERT_TRUE(stbi_write_jpg(path("grey.jpg").c_str(), 16, 16, 3, grey.data(), 95));
+    auto tex = TextureCache::getInstance()->addImage("grey.jpg");
     ASSERT_NE(tex, nullptr);
-    EXPECT_NE(tex->glName(), 0u);
+    EXPECT_EQ(tex->getPixelsWide(), 16);
+    auto fb = Framebuffer::create(16, 16);
+    renderer_->pushTarget(fb.get());
+    renderer_->fillRect(AffineTransform(), Rect(0, 0, 16, 16), Color4B(0, 0, 0, 0));
+    const Vertex v[4] = {{0, 0, 255, 255, 255, 255, 0, 1},
+                         {16, 0, 255, 255, 255, 255, 1, 1},
+                         {0, 16, 255, 255, 255, 255, 0, 0},
+                         {16, 16, 255, 255, 255, 255, 1, 0}};
+    const uint16_t idx[6] = {0, 1, 2, 1, 3, 2};
+    renderer_->drawTriangles(tex.get(), v, 4, idx, 6, BlendMode::Normal);
+    EXPECT_TRUE(near(renderer_->readPixel(8, 8), Color4B(200, 200, 200, 255), 4));
+    renderer_->popTarget();
 }
 
 TEST_F(RenderTest, SheetFramesAddAndRemoveWithTheirFile) {
