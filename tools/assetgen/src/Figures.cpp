@@ -295,6 +295,17 @@ void bubble(cairo_t* cr, double x, double y, double w, double h, const Color& fi
     }
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     fillStroke(cr, fill, kInk, lw);
+    if (tail != "none" && fill.a > 0) {
+        // Paint over the body's edge where the tail joins it, so they read as one outline.
+        const double baseX = tail == "left" ? x + w * 0.25 : x + w * 0.75;
+        const double tipX = tail == "left" ? x + w * 0.1 : x + w * 0.9;
+        const double baseY = y + bodyH - inset;
+        cairo_move_to(cr, baseX - w * 0.07 + lw * 1.2, baseY - lw * 1.5);
+        cairo_line_to(cr, tipX + (baseX - tipX) * 0.25, baseY + (h - bodyH) * 0.6);
+        cairo_line_to(cr, baseX + w * 0.07 - lw * 1.2, baseY - lw * 1.5);
+        cairo_close_path(cr);
+        fillStroke(cr, fill, kInk, 0);
+    }
 }
 
 void fruit(cairo_t* cr, double cx, double cy, double r, const Color& fill) {
