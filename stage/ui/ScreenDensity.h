@@ -2,8 +2,8 @@
 
 namespace stage {
 
-// Dots per inch of the screen the game is shown on. The desktop runner sets it from the display;
-// headless runs keep the default of 160 (one pixel per density-independent point).
+// Dots per inch of the screen the game is shown on: what the runner set, else (once SDL's video
+// is up, as in a window) the display's own density, else 160 for headless runs.
 class ScreenDensity {
   public:
     static constexpr float kDefaultDpi = 160.0f;
