@@ -1,5 +1,4 @@
-#include <stb_image_write.h>
-
+#include "GreyJpeg.h"
 #include "RenderFixture.h"
 #include "stage/render/Vertex.h"
 
@@ -33,13 +32,7 @@ TEST_F(RenderTest, BadPicturesLogTheirNameAndYieldNothing) {
         png.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     writeFile("cut.png", png.substr(0, png.size() / 2));
-    std::vector<uint8_t> rgb(32 * 32 * 3, 90);
-    ASSERT_TRUE(stbi_write_jpg(path("whole.jpg").c_str(), 32, 32, 3, rgb.data(), 90));
-    std::string jpg;
-    {
-        std::ifstream in(path("whole.jpg"), std::ios::binary);
-        jpg.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    const std::string jpg(reinterpret_cast<const char*>(kGreyJpeg), sizeof kGreyJpeg);
     writeFile("cut.jpg", jpg.substr(0, jpg.size() * 2 / 3));
     writeFile("text.png", "not a picture at all");
     struct Case {
@@ -56,8 +49,8 @@ TEST_F(RenderTest, BadPicturesLogTheirNameAndYieldNothing) {
 }
 
 TEST_F(RenderTest, JpegPicturesLoadAndDraw) {
-    std::vector<uint8_t> grey(16 * 16 * 3, 200);
-    ASSERT_TRUE(stbi_write_jpg(path("grey.jpg").c_str(), 16, 16, 3, grey.data(), 95));
+    // (stb's JPEG writer trips UBSan, so the fixture is stored bytes.)
+    writeFile("grey.jpg", std::string(reinterpret_cast<const char*>(kGreyJpeg), sizeof kGreyJpeg));
     auto tex = TextureCache::getInstance()->addImage("grey.jpg");
     ASSERT_NE(tex, nullptr);
     EXPECT_EQ(tex->getPixelsWide(), 16);
