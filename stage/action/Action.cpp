@@ -30,7 +30,8 @@ bool ActionHandle::isRunning() const {
 
 void ActionHandle::stop() const {
     Ptr<Action> a = action_.lock();
-    if (a && a->getOriginalTarget()) a->getOriginalTarget()->stopAction(a.get());
+    // A stopped action has no target; its original node may be gone.
+    if (a && a->getTarget()) a->getTarget()->stopAction(a.get());
 }
 
 }  // namespace stage

@@ -43,7 +43,7 @@ void ActionManager::detach(Element& e, size_t index) {
 }
 
 void ActionManager::removeAction(Action* action) {
-    if (!action) return;
+    if (!action || !action->getTarget()) return;  // finished or already removed
     Element* e = find(action->getOriginalTarget());
     if (!e) return;
     for (size_t i = 0; i < e->actions.size(); ++i) {

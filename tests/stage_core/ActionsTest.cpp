@@ -342,10 +342,13 @@ TEST_F(ActionsTest, StoppingThroughAHandleAfterTheEndIsHarmless) {
     EXPECT_TRUE(slow.isRunning());
     // The node is gone: its handles expire.
     ActionHandle orphan = slow;
+    auto kept = RotateBy::create(5, 10);
+    ActionHandle keptHandle = n->runAction(kept);
     n->removeFromParent();
     n.reset();
     EXPECT_FALSE(orphan.isRunning());
     orphan.stop();
+    keptHandle.stop();  // the action outlives its node: must not reach the dead node
     ActionHandle().stop();
 }
 
