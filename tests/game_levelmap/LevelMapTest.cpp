@@ -14,6 +14,7 @@
 #include "ZQMarvoChooseLayerData.h"
 #include "harness/Scenario.h"
 #include "stage/render/SpriteFrameCache.h"
+#include "stage/render/TextureCache.h"
 #include "stage/sprite/Sprite.h"
 #include "stage/stage.h"
 
@@ -359,6 +360,11 @@ TEST_F(LevelMap, LeavingReleasesTheSheetsAndEndsThePage) {
     EXPECT_FALSE(frames->hasFrame("s183House1.png"));
     EXPECT_FALSE(frames->hasFrame("s183boat.png"));
     EXPECT_FALSE(frames->hasFrame("s183lion4.png"));
+    auto* textures = stage::TextureCache::getInstance();
+    for (const char* texture :
+         {"ChooseGameLayer/images/s183lion.png", "ChooseGameLayer/images/s183houseImage.png",
+          "ChooseGameLayer/images/s183Daybg1.png"})
+        EXPECT_EQ(textures->textureForKey(texture), nullptr) << texture;
     EXPECT_TRUE(contains(s.analytics(), "ZQMarvoChooseLayer:2"));
     std::vector<std::string> ops;
     for (const auto& call : s.audio()) ops.push_back(call.op);
