@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "Game/restaurant/Restanrant_TestLayer.h"
 #include "PlaceholderLayer.h"
 #include "ZQMainLayer.h"
 #include "ZQMarvoChooseLayer.h"
@@ -29,7 +30,7 @@ constexpr SceneRow kScenes[] = {
     {7, nullptr, "ice-cream and juice game"},  // ZQIcecream_JuiceLayer::scene()
     {8, nullptr, "swimming-pool game"},        // CZQSCSwimming::scene()
     {9, nullptr, "spider game"},               // SKSpiderGame::scene()
-    {11, nullptr, "restaurant quiz"},          // Restanrant_TestLayer::scene()
+    {11, [] { return Restanrant_TestLayer::scene(); }, "restaurant quiz"},
 };
 
 const SceneRow* findRow(int value) {
