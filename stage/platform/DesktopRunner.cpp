@@ -33,9 +33,10 @@ DesktopRunner::~DesktopRunner() {
     if (renderer_ && director->getRenderer() == renderer_.get()) director->setRenderer(nullptr);
     renderer_.reset();
     context_.reset();
+    // SDL's video subsystem stays up until the process ends: quitting it unloads the GL
+    // driver, and its own leftovers would then show up in leak checks without a name.
     if (glContext_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(glContext_));
     if (window_) SDL_DestroyWindow(window_);
-    if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool DesktopRunner::open(const Options& options, std::string* why) {
@@ -48,7 +49,6 @@ bool DesktopRunner::open(const Options& options, std::string* why) {
     };
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return fail("SDL video init failed");
-    sdlStarted_ = true;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

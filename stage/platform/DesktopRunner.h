@@ -72,7 +72,6 @@ class DesktopRunner {
     bool inBackground_ = false;
     std::map<long long, int> fingers_;
     int nextFinger_ = 1;
-    bool sdlStarted_ = false;
 };
 
 }  // namespace stage
