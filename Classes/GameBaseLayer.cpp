@@ -1,0 +1,72 @@
+#include "GameBaseLayer.h"
+
+#include <vector>
+
+#include "PersonalApi.h"
+#include "StandardFade.h"
+
+GameBaseLayer::~GameBaseLayer() {
+    // The sprites go first, so that their textures are no longer in use below.
+    removeAllChildrenWithCleanup(true);
+    stage::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kWordSheet);
+    stage::TextureCache::getInstance()->removeUnusedTextures();
+}
+
+bool GameBaseLayer::init() {
+    if (!Layer::init()) return false;
+    // The lambda calls through the virtual table, so an override would be honoured.
+    auto item = stage::MenuItemImage::create(kHomeImage, kHomeImage,
+                                             [this](stage::Node*) { homeMenuClick(); });
+    if (auto menu = item ? stage::Menu::create(item) : nullptr) {
+        menu->setPosition(stage::Vec2(kHomeX, kHomeY));
+        addChild(menu, kHomeZ, kTagHomeMenu);
+    } else {
+        stage::log("GameBaseLayer: no home button (%s); the back key still leaves", kHomeImage);
+    }
+    // Read for the games that use it; nothing here depends on it.
+    (void)stage::UserDefault::getInstance()->getIntegerForKey("gameLanguage", 0);
+    stage::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kWordSheet);
+    return true;
+}
+
+void GameBaseLayer::onEnter() {
+    setKeypadEnabled(true);
+    Layer::onEnter();
+}
+
+void GameBaseLayer::onExit() {
+    Layer::onExit();
+}
+
+void GameBaseLayer::keyBackClicked() {
+    homeMenuClick();
+}
+
+void GameBaseLayer::homeMenuClick() {
+    stage::AudioEngine* audio = stage::AudioEngine::getInstance();
+    audio->stopAllEffects();
+    audio->playEffect(kClick);
+    audio->stopBackgroundMusic();
+    StandardFade::replaceScene(kLevelMapScene);
+}
+
+void GameBaseLayer::init_Action(const std::string& name, int count, stage::Node* node, bool forever,
+                                int reverse, float delay) {
+    if (!node) return;
+    std::vector<stage::Ptr<stage::SpriteFrame>> frames;
+    for (int i = 1; i <= count; ++i) {
+        int number = reverse != 0 ? count + 1 - i : i;
+        auto frame = stage::SpriteFrameCache::getInstance()->spriteFrameByName(
+            PersonalApi::frameName(name.c_str(), number));
+        if (frame) frames.push_back(frame);
+    }
+    auto animate = stage::Animate::create(stage::Animation::createWithSpriteFrames(frames, delay));
+    if (forever)
+        node->runAction(stage::RepeatForever::create(animate));
+    else
+        node->runAction(animate);
+}
+
+void GameBaseLayer::removeSprite(stage::Node* sprite) {
+    if (sprite) sprite->removeFromParentAndCleanup(true);
+}
