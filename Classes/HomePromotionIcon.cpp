@@ -1,6 +1,7 @@
 #include "HomePromotionIcon.h"
 
-// Until the promotion board lands, an empty node holds its place on the home screen.
+#include "ZQMoreIconLayer.h"
+
 stage::Ptr<stage::Node> createHomePromotionIcon() {
-    return stage::Node::create();
+    return ZQMoreIconLayer::createTheMoreIcon();
 }

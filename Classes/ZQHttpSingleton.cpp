@@ -1,0 +1,279 @@
+#include "ZQHttpSingleton.h"
+
+#include <dirent.h>
+#include <openssl/evp.h>
+#include <rapidjson/document.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include "JNItools.h"
+#include "stage/base/Log.h"
+#include "stage/base/Singletons.h"
+#include "stage/io/FileUtils.h"
+#include "stage/net/HttpClient.h"
+
+#ifndef SEASIDE_PROMO_SERVER
+#define SEASIDE_PROMO_SERVER ""
+#endif
+
+namespace {
+
+// UTF-8 of the catalogue's list of new apps.
+constexpr const char* kNewAppsKey = "7:\xe6\x96\xb0\xe5\x93\x81\xe4\xb8\x8a\xe7\xba\xbf";
+constexpr const char* kIconSuffix = ".png";
+// Names this short are never cache entries: "." and ".." and the download's scratch file.
+constexpr size_t kShortestCacheName = 10;
+constexpr const char* kScratchName = ".part";
+constexpr mode_t kCacheFolderMode = 0775;
+
+std::shared_ptr<ZQHttpSingleton> gInstance;
+std::string gServerOverride;
+bool gHasServerOverride = false;
+
+void registerReset() {
+    static const bool registered = [] {
+        stage::registerSingletonReset(&ZQHttpSingleton::reset);
+        return true;
+    }();
+    (void)registered;
+}
+
+bool startsWithNoCase(const std::string& text, const char* prefix) {
+    size_t i = 0;
+    for (; prefix[i]; ++i)
+        if (i >= text.size() || std::tolower(static_cast<unsigned char>(text[i])) !=
+                                    static_cast<unsigned char>(prefix[i]))
+            return false;
+    return true;
+}
+
+bool isWebAddress(const std::string& url) {
+    return startsWithNoCase(url, "http://") || startsWithNoCase(url, "https://");
+}
+
+// The tag of an icon request is the digest we computed; still, a file is only ever written
+// under a name of that exact shape, so nothing can land outside the cache folder.
+bool isDigestName(const std::string& tag) {
+    return tag.size() == 32 && std::all_of(tag.begin(), tag.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
+}
+
+}  // namespace
+
+ZQHttpSingleton* ZQHttpSingleton::getInstance() {
+    registerReset();
+    if (!gInstance) {
+        gInstance = std::make_shared<ZQHttpSingleton>();
+        gInstance->init();
+    }
+    return gInstance.get();
+}
+
+void ZQHttpSingleton::reset() {
+    gInstance.reset();
+    gServerOverride.clear();
+    gHasServerOverride = false;
+}
+
+void ZQHttpSingleton::setServerAddress(const std::string& address) {
+    registerReset();
+    gServerOverride = address;
+    gHasServerOverride = true;
+}
+
+std::string ZQHttpSingleton::serverAddress() {
+    std::string address = gHasServerOverride ? gServerOverride : std::string(SEASIDE_PROMO_SERVER);
+    while (!address.empty() && address.back() == '/') address.pop_back();
+    return address;
+}
+
+bool ZQHttpSingleton::hasServerAddressOverride() {
+    return gHasServerOverride;
+}
+
+std::string ZQHttpSingleton::md5Hex(const std::string& text) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    if (!EVP_Digest(text.data(), text.size(), digest, &size, EVP_md5(), nullptr)) {
+        stage::log("ZQHttpSingleton: MD5 is not available");
+        return std::string();
+    }
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(2 * size);
+    for (unsigned int i = 0; i < size; ++i) {
+        const unsigned char byte = digest[i];
+        hex.push_back(kHex[byte >> 4]);
+        hex.push_back(kHex[byte & 0xf]);
+    }
+    return hex;
+}
+
+void ZQHttpSingleton::init() {
+    writablePath_ = stage::FileUtils::getInstance()->getWritablePath();
+    cachePath_ = writablePath_ + kCacheFolder;
+    if (!isDirectoryExist(cachePath_) && mkdir(cachePath_.c_str(), kCacheFolderMode) != 0)
+        stage::log("ZQHttpSingleton: cannot create the icon cache %s", cachePath_.c_str());
+    getTheFilesList();
+    if (!isNetworkOK()) {
+        readyIcons_.insert(readyIcons_.end(), cachedFiles_.begin(), cachedFiles_.end());
+        return;
+    }
+    downloadTheIcons();
+}
+
+bool ZQHttpSingleton::isNetworkOK() {
+    return JNItools::callJavaStaticGetbool("isNetWorkOk");
+}
+
+bool ZQHttpSingleton::isDirectoryExist(const std::string& path) {
+    return access(path.c_str(), F_OK) == 0;
+}
+
+void ZQHttpSingleton::getTheFilesList() {
+    DIR* dir = opendir(cachePath_.c_str());
+    if (!dir) {
+        stage::log("ZQHttpSingleton: cannot read the icon cache %s", cachePath_.c_str());
+        return;
+    }
+    while (const dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.size() > kShortestCacheName) cachedFiles_.push_back(name);
+    }
+    closedir(dir);
+}
+
+void ZQHttpSingleton::downloadTheIcons() {
+    if (busy_) return;
+    busy_ = true;
+    std::weak_ptr<ZQHttpSingleton> self = weak_from_this();
+    stage::HttpClient::getInstance()->send(
+        {serverAddress() + kCatalogueTarget, kCatalogueTag,
+         [self](const stage::HttpResponse& response) {
+             if (auto me = self.lock())
+                 me->httpRequestCompleted(stage::HttpClient::getInstance(), &response);
+         }});
+}
+
+void ZQHttpSingleton::httpRequestCompleted(stage::HttpClient*,
+                                           const stage::HttpResponse* response) {
+    if (!response) return;
+    if (!response->succeed) {
+        stage::log("ZQHttpSingleton: catalogue request failed (%ld) %s", response->responseCode,
+                   response->errorBuffer.c_str());
+        busy_ = false;
+        return;
+    }
+    rapidjson::Document doc;
+    // Iterative: a deeply nested body must not exhaust the stack.
+    doc.Parse<rapidjson::kParseIterativeFlag>(response->body.data(), response->body.size());
+    if (doc.HasParseError() || !doc.IsObject()) {
+        stage::log("ZQHttpSingleton: the catalogue is not a JSON object");
+        return;
+    }
+    auto code = doc.FindMember("code");
+    if (code == doc.MemberEnd() || !code->value.IsString() ||
+        std::string(code->value.GetString(), code->value.GetStringLength()) != "0") {
+        stage::log("ZQHttpSingleton: the catalogue's code is not \"0\"");
+        return;
+    }
+    auto obj = doc.FindMember("obj");
+    if (obj == doc.MemberEnd() || !obj->value.IsObject()) {
+        stage::log("ZQHttpSingleton: the catalogue has no object \"obj\"");
+        return;
+    }
+    auto apps = obj->value.FindMember(kNewAppsKey);
+    if (apps == obj->value.MemberEnd() || !apps->value.IsArray()) {
+        stage::log("ZQHttpSingleton: the catalogue has no list of new apps");
+        return;
+    }
+    for (const rapidjson::Value& app : apps->value.GetArray()) {
+        if (!app.IsObject()) continue;
+        auto path = app.FindMember("image_path");
+        if (path == app.MemberEnd() || !path->value.IsString()) continue;
+        const std::string address(path->value.GetString(), path->value.GetStringLength());
+        const std::string name = md5Hex(address) + kIconSuffix;
+        auto cached = std::find(cachedFiles_.begin(), cachedFiles_.end(), name);
+        if (cached != cachedFiles_.end()) {
+            readyIcons_.push_back(name);
+            cachedFiles_.erase(cached);
+        } else {
+            downloadQueue_.push_back(address);
+        }
+    }
+    downloadTheIconsImage();
+}
+
+void ZQHttpSingleton::downloadTheIconsImage() {
+    while (!downloadQueue_.empty()) {
+        const std::string address = downloadQueue_.front();
+        downloadQueue_.erase(downloadQueue_.begin());
+        if (!isWebAddress(address)) {
+            stage::log("ZQHttpSingleton: skipping icon %s: not an http or https address",
+                       address.c_str());
+            continue;
+        }
+        std::weak_ptr<ZQHttpSingleton> self = weak_from_this();
+        stage::HttpClient::getInstance()->send(
+            {address, md5Hex(address), [self](const stage::HttpResponse& response) {
+                 if (auto me = self.lock())
+                     me->httpRequestImageCompleted(stage::HttpClient::getInstance(), &response);
+             }});
+        return;
+    }
+    busy_ = false;
+}
+
+void ZQHttpSingleton::httpRequestImageCompleted(stage::HttpClient*,
+                                                const stage::HttpResponse* response) {
+    if (!response) return;
+    if (response->succeed) {
+        // A failed write leaves no file; the board skips names without one.
+        if (writeIcon(response->tag, response->body) || isDigestName(response->tag))
+            readyIcons_.push_back(response->tag + kIconSuffix);
+    } else {
+        stage::log("ZQHttpSingleton: icon %s failed (%ld) %s", response->url.c_str(),
+                   response->responseCode, response->errorBuffer.c_str());
+    }
+    downloadTheIconsImage();
+}
+
+bool ZQHttpSingleton::writeIcon(const std::string& tag, const std::vector<char>& body) {
+    if (!isDigestName(tag)) {
+        stage::log("ZQHttpSingleton: refusing to write an icon named %s", tag.c_str());
+        return false;
+    }
+    // Written aside and renamed, so that a failed write leaves no file under the icon's name.
+    const std::string scratch = cachePath_ + kScratchName;
+    const std::string target = getImageIconFullPath(tag + kIconSuffix);
+    FILE* file = std::fopen(scratch.c_str(), "wb");
+    if (!file) {
+        stage::log("ZQHttpSingleton: cannot write %s", scratch.c_str());
+        return false;
+    }
+    const bool written = std::fwrite(body.data(), 1, body.size(), file) == body.size();
+    if (std::fclose(file) != 0 || !written || std::rename(scratch.c_str(), target.c_str()) != 0) {
+        stage::log("ZQHttpSingleton: cannot write %s", target.c_str());
+        std::remove(scratch.c_str());
+        return false;
+    }
+    return true;
+}
+
+std::string ZQHttpSingleton::getImageIconFullPath(const std::string& name) const {
+    return writablePath_ + kCacheFolder + name;
+}
+
+bool ZQHttpSingleton::isFileExist(const std::string& name) const {
+    return access(getImageIconFullPath(name).c_str(), F_OK) == 0;
+}
+
+void ZQHttpSingleton::removeTheFiles() {
+    for (const std::string& name : cachedFiles_)
+        if (isFileExist(name)) std::remove(getImageIconFullPath(name).c_str());
+}

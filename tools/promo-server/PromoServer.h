@@ -1,0 +1,47 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace promo {
+
+// A small promotion server on 127.0.0.1 for trying the promotion board out: it answers
+// "/goods/goodsinfo" with a catalogue that lists every .png of one folder (sorted by name) as
+// "http://127.0.0.1:PORT/icons/NAME", and serves those pictures. Connections are answered one
+// at a time on one thread; every answer closes its connection.
+class PromoServer {
+  public:
+    PromoServer() = default;
+    ~PromoServer();
+    PromoServer(const PromoServer&) = delete;
+    PromoServer& operator=(const PromoServer&) = delete;
+
+    // Listens on 127.0.0.1:port (0 = any free port). False, with `error` set, when the folder
+    // has no pictures to read or the port cannot be had.
+    bool start(uint16_t port, const std::string& iconFolder, std::string* error);
+    void stop();
+
+    uint16_t port() const { return port_; }
+    // "http://127.0.0.1:PORT"
+    std::string address() const;
+    const std::vector<std::string>& icons() const { return icons_; }
+    // The catalogue body as served.
+    std::string catalogue() const;
+
+  private:
+    void acceptLoop();
+    void serve(int fd);
+    std::string answer(const std::string& method, const std::string& target) const;
+
+    int listenFd_ = -1;
+    uint16_t port_ = 0;
+    std::string folder_;
+    std::vector<std::string> icons_;
+    std::atomic<bool> stopping_{false};
+    std::thread thread_;
+};
+
+}  // namespace promo
