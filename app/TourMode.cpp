@@ -68,7 +68,10 @@ int runTour(const CommandLine& cl) {
             code = 1;
         }
         tour::TourRunner walk(runner, events, out);
-        for (const tour::Section* section : tour::TourScript::select(cl.only)) {
+        // The start section brings the game to the home screen, where every other one begins.
+        std::vector<std::string> only = cl.only;
+        if (!only.empty()) only.push_back("start");
+        for (const tour::Section* section : tour::TourScript::select(only)) {
             if (stage::Director::getInstance()->isEnded()) break;
             events.add("section", section->name());
             walk.run(section->steps());
