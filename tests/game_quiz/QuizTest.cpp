@@ -308,6 +308,10 @@ TEST_F(Quiz, ContinueOnTheRewardStartsAFreshQuiz) {
     std::vector<std::string> pages = s.analytics();
     EXPECT_EQ(std::count(pages.begin(), pages.end(), "Fruits_Test:1"), 2);
     EXPECT_EQ(std::count(pages.begin(), pages.end(), "Fruits_Test:2"), 1);
+    // The fresh quiz has its sheets: the lion says the word and the answer counts.
+    answerRight();
+    EXPECT_EQ(quiz()->getScore(), 1);
+    EXPECT_TRUE(shows(quiz()->getLion(), "s65happy1.png"));
 }
 
 TEST_F(Quiz, HomeButtonAndBackKeyLeadToTheHomeScreen) {
