@@ -18,7 +18,9 @@ namespace {
 stage::Node* button(const Scenario& s, int tag) {
     auto nodes = s.findAllByTag(tag);
     for (stage::Node* n : nodes)
-        if (n->getParent() && n->getParent()->getParent() == layerOnStage<ZQMainLayer>(s)) return n;
+        if (dynamic_cast<stage::Menu*>(n->getParent()) &&
+            n->getParent()->getParent() == layerOnStage<ZQMainLayer>(s))
+            return n;
     return nullptr;
 }
 

@@ -1,4 +1,4 @@
-#include "PromoServer.h"
+#include "PromoHttpServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -50,11 +50,11 @@ std::string appName(const std::string& file) {
 
 }  // namespace
 
-PromoServer::~PromoServer() {
+PromoHttpServer::~PromoHttpServer() {
     stop();
 }
 
-bool PromoServer::start(uint16_t port, const std::string& iconFolder, std::string* error) {
+bool PromoHttpServer::start(uint16_t port, const std::string& iconFolder, std::string* error) {
     folder_ = iconFolder;
     icons_.clear();
     std::error_code ec;
@@ -95,7 +95,7 @@ bool PromoServer::start(uint16_t port, const std::string& iconFolder, std::strin
     return true;
 }
 
-void PromoServer::stop() {
+void PromoHttpServer::stop() {
     stopping_ = true;
     if (listenFd_ >= 0) ::shutdown(listenFd_, SHUT_RDWR);  // wakes accept()
     if (thread_.joinable()) thread_.join();
@@ -103,11 +103,11 @@ void PromoServer::stop() {
     listenFd_ = -1;
 }
 
-std::string PromoServer::address() const {
+std::string PromoHttpServer::address() const {
     return "http://127.0.0.1:" + std::to_string(port_);
 }
 
-std::string PromoServer::catalogue() const {
+std::string PromoHttpServer::catalogue() const {
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> w(buffer);
     w.StartObject();
@@ -133,7 +133,7 @@ std::string PromoServer::catalogue() const {
     return buffer.GetString();
 }
 
-void PromoServer::acceptLoop() {
+void PromoHttpServer::acceptLoop() {
     while (!stopping_) {
         const int fd = ::accept(listenFd_, nullptr, nullptr);
         if (fd < 0) {
@@ -145,7 +145,7 @@ void PromoServer::acceptLoop() {
     }
 }
 
-void PromoServer::serve(int fd) {
+void PromoHttpServer::serve(int fd) {
     timeval timeout{kSocketTimeoutSeconds, 0};
     ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
@@ -162,7 +162,7 @@ void PromoServer::serve(int fd) {
     sendAll(fd, answer(method, target));
 }
 
-std::string PromoServer::answer(const std::string& method, const std::string& target) const {
+std::string PromoHttpServer::answer(const std::string& method, const std::string& target) const {
     if (method != "GET") return response(405, "Method Not Allowed", "text/plain", "GET only\n");
     const std::string path = target.substr(0, target.find('?'));
     if (path == kCataloguePath)

@@ -12,12 +12,12 @@ namespace promo {
 // "/goods/goodsinfo" with a catalogue that lists every .png of one folder (sorted by name) as
 // "http://127.0.0.1:PORT/icons/NAME", and serves those pictures. Connections are answered one
 // at a time on one thread; every answer closes its connection.
-class PromoServer {
+class PromoHttpServer {
   public:
-    PromoServer() = default;
-    ~PromoServer();
-    PromoServer(const PromoServer&) = delete;
-    PromoServer& operator=(const PromoServer&) = delete;
+    PromoHttpServer() = default;
+    ~PromoHttpServer();
+    PromoHttpServer(const PromoHttpServer&) = delete;
+    PromoHttpServer& operator=(const PromoHttpServer&) = delete;
 
     // Listens on 127.0.0.1:port (0 = any free port). False, with `error` set, when the folder
     // has no pictures to read or the port cannot be had.

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "PromoServer.h"
+#include "PromoHttpServer.h"
 
 #ifndef PROMO_SERVER_ICONS
 #define PROMO_SERVER_ICONS "moreapp/server"
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    promo::PromoServer server;
+    promo::PromoHttpServer server;
     std::string error;
     if (!server.start(static_cast<uint16_t>(port), icons, &error)) {
         std::fprintf(stderr, "promo-server: %s\n", error.c_str());

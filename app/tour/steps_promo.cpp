@@ -1,0 +1,64 @@
+// The promotion board with icons from a promotion server on loopback: a new home screen's
+// board comes down with a downloaded icon, the next trip brings the next one, and a tap on it.
+#include <chrono>
+#include <thread>
+
+#include "PromoHttpServer.h"
+#include "ZQHttpSingleton.h"
+#include "stage/base/Log.h"
+#include "stage/core/Director.h"
+#include "stage/io/FileUtils.h"
+#include "tour/TourScript.h"
+
+namespace {
+
+// Without --promo the tour serves the pack's icons from the program itself.
+void servePromotion() {
+    static promo::PromoHttpServer server;
+    static bool tried = false;
+    if (tried || ZQHttpSingleton::hasServerAddressOverride()) return;
+    tried = true;
+    std::string error;
+    const std::string icons = stage::FileUtils::getInstance()->getAssetRoot() + "/moreapp/server";
+    if (!server.start(0, icons, &error)) {
+        stage::log("tour: no promotion server: %s", error.c_str());
+        return;
+    }
+    ZQHttpSingleton::setServerAddress(server.address());
+}
+
+// Frames of the tour run much faster than the clock, so the catalogue and icons are fetched
+// here in real time (their handlers run from the director's queue, on this thread) before
+// the steps begin; the screenshots then do not depend on how fast the downloads were.
+void fetchIcons() {
+    using namespace std::chrono;
+    ZQHttpSingleton* http = ZQHttpSingleton::getInstance();
+    http->downloadTheIcons();
+    const auto deadline = steady_clock::now() + seconds(10);
+    while (http->isBusy() && steady_clock::now() < deadline) {
+        stage::Director::getInstance()->getMainQueue().drain();
+        std::this_thread::sleep_for(milliseconds(2));
+    }
+    if (http->getIconsArray().empty()) stage::log("tour: no promotion icons were downloaded");
+}
+
+tour::Section promotion(150, "promo", [] {
+    using namespace tour;
+    servePromotion();
+    fetchIcons();
+    return std::vector<Step>{
+        tap(640, 320),
+        wait(3.4),  // the level map
+        back(),
+        wait(3.8),  // a new home screen; its board came down with the first downloaded icon
+        shot("promo-board-downloaded-icon"),
+        wait(17.2),  // up after 16 s, down again with the next icon
+        shot("promo-board-next-icon"),
+        tap(98, 729),
+        wait(0.4),
+        shot("promo-board-tapped"),  // the host's page of other apps, as a notice
+        wait(2),
+    };
+});
+
+}  // namespace
