@@ -3,6 +3,7 @@
 #include <map>
 
 #include "Game/restaurant/Restanrant_TestLayer.h"
+#include "Game/spider/SKSpiderGame.h"
 #include "PlaceholderLayer.h"
 #include "ZQMainLayer.h"
 #include "ZQMarvoChooseLayer.h"
@@ -29,7 +30,7 @@ constexpr SceneRow kScenes[] = {
     {6, nullptr, "supermarket game"},          // Marvo_ShoppingLayer::scene()
     {7, nullptr, "ice-cream and juice game"},  // ZQIcecream_JuiceLayer::scene()
     {8, nullptr, "swimming-pool game"},        // CZQSCSwimming::scene()
-    {9, nullptr, "spider game"},               // SKSpiderGame::scene()
+    {9, [] { return SKSpiderGame::scene(); }, "spider game"},
     {11, [] { return Restanrant_TestLayer::scene(); }, "restaurant quiz"},
 };
 

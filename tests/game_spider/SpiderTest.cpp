@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "Game/spider/SKSpiderData.h"
+#include "SKLoading.h"
 #include "SpiderFixture.h"
+#include "ZQLoadLevelLayer.h"
 
 using namespace spidertest;
 using stage::Vec2;
@@ -418,6 +420,26 @@ TEST_F(SpiderGame, AHeldSpiderFollowsTheFingerOnlyBetween400And600) {
     }
     EXPECT_NEAR(highest, 520, 1);
     EXPECT_FLOAT_EQ(boy->getPositionY(), 500);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SpiderGameEntry, LoadingScreenNineAndLevelTwoOpenTheSpiderGame) {
+    {
+        Scenario s;
+        s.run(SKLoading::scene(9));
+        s.advance(1.6);
+        EXPECT_NE(s.first<SKSpiderGame>(), nullptr);
+        EXPECT_EQ(SKSpiderGame::shareGame(), s.first<SKSpiderGame>());
+    }
+    {
+        Scenario s;
+        s.run(ZQLoadLevelLayer::scene(2));
+        s.frames(3);
+        EXPECT_NE(s.first<SKSpiderGame>(), nullptr);
+    }
 }
 
 }  // namespace
