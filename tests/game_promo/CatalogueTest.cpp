@@ -172,7 +172,9 @@ TEST(PromotionCatalogue, Runs) {
 
         ZQHttpSingleton* http = ZQHttpSingleton::getInstance();
         std::vector<size_t> growth{http->getIconsArray().size()};
+        size_t mostPending = stage::HttpClient::getInstance()->pending();
         ASSERT_TRUE(pumpUntilIdle(s, [&] {
+            mostPending = std::max(mostPending, stage::HttpClient::getInstance()->pending());
             if (http->getIconsArray().size() != growth.back())
                 growth.push_back(http->getIconsArray().size());
         }));
@@ -180,6 +182,7 @@ TEST(PromotionCatalogue, Runs) {
         std::vector<std::string> targets{"/goods/goodsinfo?platform=2"};
         for (const std::string& k : run.fetched) targets.push_back("/icons/" + k + ".png");
         EXPECT_EQ(cat.server().targets(), targets);
+        EXPECT_LE(mostPending, 1u);  // one icon asked for at a time
         EXPECT_LE(cat.server().maxConcurrent(), 1);
         std::vector<std::string> ready;
         for (const std::string& k : run.ready) ready.push_back(cat.name(k));
