@@ -10,6 +10,12 @@ namespace {
 
 class SpiderSoak : public SpiderGameTest {};
 
+// The home button would end the game; the soak stays in it.
+Vec2 awayFromHome(Vec2 p) {
+    if (p.x < 150 && p.y > 620) p.y = 500;
+    return p;
+}
+
 TEST_F(SpiderSoak, TenMinutesOfRandomTapsStayBoundedAndLeaveNothingBehind) {
     open();
     std::mt19937 fingers(20240611);
@@ -25,13 +31,16 @@ TEST_F(SpiderSoak, TenMinutesOfRandomTapsStayBoundedAndLeaveNothingBehind) {
         if (g < 3) {
             s.tap(kWeatherButton);
         } else if (g < 8) {
-            const Vec2 from(x(fingers), y(fingers));
-            s.drag(from, Vec2(from.x, y(fingers)), 4);
+            const Vec2 from = awayFromHome(Vec2(x(fingers), y(fingers)));
+            s.drag(from, awayFromHome(Vec2(from.x, y(fingers))), 4);
+        } else if (g < 60 && !game->getFlyingInsects().empty()) {
+            // A child aims at insects most of the time.
+            const auto& flying = game->getFlyingInsects();
+            s.tap(awayFromHome(at(flying[static_cast<size_t>(g) % flying.size()].get())));
         } else {
-            Vec2 p(x(fingers), y(fingers));
-            if (p.x < 150 && p.y > 640) p.y -= 200;  // not the home button
-            s.tap(p);
+            s.tap(awayFromHome(Vec2(x(fingers), y(fingers))));
         }
+        ASSERT_EQ(SKSpiderGame::shareGame(), game) << "left the game at step " << i;
         s.frames(static_cast<int>(0.2 / Scenario::kFrame) - 1);
 
         if (game->getMainSpider() != eating) {
@@ -49,7 +58,8 @@ TEST_F(SpiderSoak, TenMinutesOfRandomTapsStayBoundedAndLeaveNothingBehind) {
     }
     EXPECT_LE(mostNodes, 400u);
     EXPECT_LE(mostInsects, 40u);
-    EXPECT_GT(phases, 0);  // random taps fed the spiders through at least one change
+    EXPECT_GE(s.frameCount(), 10u * 60 * 60);
+    EXPECT_GE(phases, 3);  // the taps fed the spiders through the whole cycle
     EXPECT_EQ(s.runningScene(), game->getParent());
 
     // Leaving releases the whole game: layer, insects and the game's sheets.
