@@ -371,6 +371,34 @@ TEST_F(SpiderGame, RainEmptiesTheWebBlocksCatchingAndLocksTheButton) {
     ASSERT_TRUE(feedUntil([&] { return !game->getCaughtInsects().empty(); }, 20));
 }
 
+TEST_F(SpiderGame, RainDuringTheIntroDoesNotStopTheGame) {
+    open();
+    s.advance(1.0);  // the boy is still on his way in
+    s.tap(kWeatherButton);
+    s.advance(kIntro - 1.0 + 0.1);
+    // He finishes his way in, and insects are launched (in their rain pose).
+    EXPECT_EQ(game->getBoySpider()->getPosition(), Vec2(190, 500));
+    EXPECT_FALSE(game->isChangingSpider());
+    EXPECT_EQ(game->getFlyingInsects().size(), 1u);
+}
+
+TEST_F(SpiderGame, AnInsectBackInThePoolShowsNoWord) {
+    SKInsect* insect = openWithInsect(Vec2(600, 300));
+    ASSERT_NE(insect, nullptr);
+    s.scriptRandom({0});
+    s.tap(at(insect));
+    ASSERT_TRUE(isCaught(insect));
+    s.advance(0.2);
+    ASSERT_GT(insect->getChildByTag(1)->getOpacity(), 0);  // the word box shows
+    s.tap(kWeatherButton);                                 // rain sends it off at once
+    s.advance(0.35);
+    ASSERT_TRUE(isFree(insect));
+    for (int tag : {1, 2}) {
+        EXPECT_EQ(insect->getChildByTag(tag)->getOpacity(), 0);
+        EXPECT_EQ(insect->getChildByTag(tag)->getChildByTag(1)->getOpacity(), 0);
+    }
+}
+
 TEST_F(SpiderGame, AHeldSpiderFollowsTheFingerOnlyBetween400And600) {
     open();
     SKSpiderSpr* boy = game->getBoySpider();
