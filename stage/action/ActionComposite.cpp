@@ -19,39 +19,44 @@ float longestDuration(const std::vector<Ptr<FiniteTimeAction>>& actions) {
     return d;
 }
 
-std::vector<Ptr<FiniteTimeAction>> cloneAll(const std::vector<Ptr<FiniteTimeAction>>& actions) {
-    std::vector<Ptr<FiniteTimeAction>> out;
+}  // namespace
+
+namespace detail {
+
+ActionVector withoutNulls(const ActionVector& actions) {
+    ActionVector list;
+    for (const auto& a : actions)
+        if (a) list.push_back(a);
+    return list;
+}
+
+ActionVector cloneAll(const ActionVector& actions) {
+    ActionVector out;
     out.reserve(actions.size());
     for (const auto& a : actions) out.push_back(a->cloneFinite());
     return out;
 }
 
-}  // namespace
+std::optional<ActionVector> reverseAll(const ActionVector& actions, bool lastFirst) {
+    ActionVector list;
+    for (size_t i = 0; i < actions.size(); ++i) {
+        Ptr<FiniteTimeAction> r = actions[lastFirst ? actions.size() - 1 - i : i]->reverse();
+        if (!r) return std::nullopt;
+        list.push_back(r);
+    }
+    return list;
+}
+
+}  // namespace detail
 
 // ---- Sequence ----
 
 Sequence::Sequence(std::vector<Ptr<FiniteTimeAction>> actions)
-    : ActionInterval(totalDuration(actions)), actions_(std::move(actions)) {}
-
-Ptr<Sequence> Sequence::create(const std::vector<Ptr<FiniteTimeAction>>& actions) {
-    std::vector<Ptr<FiniteTimeAction>> list;
-    for (const auto& a : actions)
-        if (a) list.push_back(a);
-    return std::make_shared<Sequence>(std::move(list));
-}
-
-Ptr<Action> Sequence::clone() const {
-    return create(cloneAll(actions_));
-}
+    : ActionList(std::move(actions), totalDuration) {}
 
 Ptr<FiniteTimeAction> Sequence::reverse() const {
-    std::vector<Ptr<FiniteTimeAction>> list;
-    for (auto it = actions_.rbegin(); it != actions_.rend(); ++it) {
-        Ptr<FiniteTimeAction> r = (*it)->reverse();
-        if (!r) return nullptr;
-        list.push_back(r);
-    }
-    return create(list);
+    auto parts = detail::reverseAll(actions_, true);
+    return parts ? create(*parts) : nullptr;
 }
 
 void Sequence::startWithTarget(Node* target) {
@@ -88,13 +93,8 @@ float Sequence::step(float dt) {
 
 // Reached only through easing wrappers: move to progress t of the whole.
 void Sequence::update(float t) {
-    if (!target_) return;
-    double goal = static_cast<double>(t) * duration_;
-    double delta = goal - elapsed_;
-    if (delta >= 0) {
-        step(static_cast<float>(delta));
-        return;
-    }
+    double goal = 0;
+    if (advanceTo(t, goal)) return;
     // Going back (an overshooting ease): rewind within the current part only.
     if (current_ >= actions_.size() || !currentStarted_) return;
     double partStart = 0;
@@ -108,27 +108,11 @@ void Sequence::update(float t) {
 // ---- Spawn ----
 
 Spawn::Spawn(std::vector<Ptr<FiniteTimeAction>> actions)
-    : ActionInterval(longestDuration(actions)), actions_(std::move(actions)) {}
-
-Ptr<Spawn> Spawn::create(const std::vector<Ptr<FiniteTimeAction>>& actions) {
-    std::vector<Ptr<FiniteTimeAction>> list;
-    for (const auto& a : actions)
-        if (a) list.push_back(a);
-    return std::make_shared<Spawn>(std::move(list));
-}
-
-Ptr<Action> Spawn::clone() const {
-    return create(cloneAll(actions_));
-}
+    : ActionList(std::move(actions), longestDuration) {}
 
 Ptr<FiniteTimeAction> Spawn::reverse() const {
-    std::vector<Ptr<FiniteTimeAction>> list;
-    for (const auto& a : actions_) {
-        Ptr<FiniteTimeAction> r = a->reverse();
-        if (!r) return nullptr;
-        list.push_back(r);
-    }
-    return create(list);
+    auto parts = detail::reverseAll(actions_, false);
+    return parts ? create(*parts) : nullptr;
 }
 
 void Spawn::startWithTarget(Node* target) {
@@ -162,13 +146,8 @@ float Spawn::step(float dt) {
 }
 
 void Spawn::update(float t) {
-    if (!target_) return;
-    double goal = static_cast<double>(t) * duration_;
-    double delta = goal - elapsed_;
-    if (delta >= 0) {
-        step(static_cast<float>(delta));
-        return;
-    }
+    double goal = 0;
+    if (advanceTo(t, goal)) return;
     for (size_t i = 0; i < actions_.size(); ++i) {
         if (finished_[i]) continue;
         float d = actions_[i]->getDuration();
@@ -230,9 +209,8 @@ float Repeat::step(float dt) {
 }
 
 void Repeat::update(float t) {
-    if (!target_) return;
-    double delta = static_cast<double>(t) * duration_ - elapsed_;
-    if (delta >= 0) step(static_cast<float>(delta));
+    double goal = 0;
+    advanceTo(t, goal);  // progress going back is not followed
 }
 
 // ---- RepeatForever ----

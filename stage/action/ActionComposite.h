@@ -1,60 +1,78 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "stage/action/ActionInterval.h"
 
 namespace stage {
 
-// Runs its actions one after the other; time left over by one starts the next, and instant
-// actions that fall into one frame run in their order.
-class Sequence : public ActionInterval {
+namespace detail {
+using ActionVector = std::vector<Ptr<FiniteTimeAction>>;
+ActionVector withoutNulls(const ActionVector& actions);
+ActionVector cloneAll(const ActionVector& actions);
+// The reverse of each action, last first when `lastFirst`; nullopt where one has none.
+std::optional<ActionVector> reverseAll(const ActionVector& actions, bool lastFirst);
+}  // namespace detail
+
+// What Sequence and Spawn share: a list of finite parts, built from arguments or a vector.
+template <class Self>
+class ActionList : public ActionInterval {
   public:
     // Null arguments are skipped (a trailing nullptr, as in classic code, is harmless).
     template <class... A>
-    static Ptr<Sequence> create(const A&... actions) {
-        std::vector<Ptr<FiniteTimeAction>> list;
+    static Ptr<Self> create(const A&... actions) {
+        detail::ActionVector list;
         (append(list, actions), ...);
         return create(list);
     }
-    static Ptr<Sequence> create(const std::vector<Ptr<FiniteTimeAction>>& actions);
+    static Ptr<Self> create(const detail::ActionVector& actions) {
+        return std::make_shared<Self>(detail::withoutNulls(actions));
+    }
+    Ptr<Action> clone() const override { return create(detail::cloneAll(actions_)); }
+    const detail::ActionVector& getActions() const { return actions_; }
+
+  protected:
+    ActionList(detail::ActionVector actions, float (*duration)(const detail::ActionVector&))
+        : ActionInterval(duration(actions)), actions_(std::move(actions)) {}
+    detail::ActionVector actions_;
+
+  private:
+    template <class T>
+    static void append(detail::ActionVector& list, const Ptr<T>& a) {
+        static_assert(std::is_base_of<FiniteTimeAction, T>::value,
+                      "Sequence and Spawn take finite actions");
+        if (a) list.push_back(a);
+    }
+    static void append(detail::ActionVector&, std::nullptr_t) {}
+};
+
+// Runs its actions one after the other; time left over by one starts the next, and instant
+// actions that fall into one frame run in their order.
+class Sequence : public ActionList<Sequence> {
+  public:
     explicit Sequence(std::vector<Ptr<FiniteTimeAction>> actions);
 
-    Ptr<Action> clone() const override;
     Ptr<FiniteTimeAction> reverse() const override;
     void startWithTarget(Node* target) override;
     void stop() override;
     bool isDone() const override { return current_ >= actions_.size(); }
     float step(float dt) override;
     void update(float t) override;
-    const std::vector<Ptr<FiniteTimeAction>>& getActions() const { return actions_; }
 
   private:
-    template <class T>
-    static void append(std::vector<Ptr<FiniteTimeAction>>& list, const Ptr<T>& a) {
-        static_assert(std::is_base_of<FiniteTimeAction, T>::value, "Sequence takes finite actions");
-        if (a) list.push_back(a);
-    }
-    static void append(std::vector<Ptr<FiniteTimeAction>>&, std::nullptr_t) {}
-    std::vector<Ptr<FiniteTimeAction>> actions_;
     size_t current_ = 0;
     bool currentStarted_ = false;
 };
 
 // Runs its actions together; lasts as long as the longest.
-class Spawn : public ActionInterval {
+class Spawn : public ActionList<Spawn> {
   public:
-    template <class... A>
-    static Ptr<Spawn> create(const A&... actions) {
-        std::vector<Ptr<FiniteTimeAction>> list;
-        (append(list, actions), ...);
-        return create(list);
-    }
-    static Ptr<Spawn> create(const std::vector<Ptr<FiniteTimeAction>>& actions);
     explicit Spawn(std::vector<Ptr<FiniteTimeAction>> actions);
 
-    Ptr<Action> clone() const override;
     Ptr<FiniteTimeAction> reverse() const override;
     void startWithTarget(Node* target) override;
     void stop() override;
@@ -63,13 +81,6 @@ class Spawn : public ActionInterval {
     void update(float t) override;
 
   private:
-    template <class T>
-    static void append(std::vector<Ptr<FiniteTimeAction>>& list, const Ptr<T>& a) {
-        static_assert(std::is_base_of<FiniteTimeAction, T>::value, "Spawn takes finite actions");
-        if (a) list.push_back(a);
-    }
-    static void append(std::vector<Ptr<FiniteTimeAction>>&, std::nullptr_t) {}
-    std::vector<Ptr<FiniteTimeAction>> actions_;
     std::vector<bool> finished_;
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <utility>
 
 #include "stage/action/Action.h"
 #include "stage/base/Types.h"
@@ -42,28 +44,29 @@ class ToggleVisibility : public ActionInstant {
     void update(float) override;
 };
 
-class FlipX : public ActionInstant {
+// Sets a flag of the target; the reverse sets the opposite value.
+template <class Self>
+class FlipAction : public ActionInstant {
   public:
-    static Ptr<FlipX> create(bool flip);
-    explicit FlipX(bool flip) : flip_(flip) {}
-    Ptr<Action> clone() const override;
-    Ptr<FiniteTimeAction> reverse() const override;
-    void update(float) override;
+    static Ptr<Self> create(bool flip) { return std::make_shared<Self>(flip); }
+    explicit FlipAction(bool flip) : flip_(flip) {}
+    Ptr<Action> clone() const override { return create(flip_); }
+    Ptr<FiniteTimeAction> reverse() const override { return create(!flip_); }
 
-  private:
+  protected:
     bool flip_;
 };
 
-class FlipY : public ActionInstant {
+class FlipX : public FlipAction<FlipX> {
   public:
-    static Ptr<FlipY> create(bool flip);
-    explicit FlipY(bool flip) : flip_(flip) {}
-    Ptr<Action> clone() const override;
-    Ptr<FiniteTimeAction> reverse() const override;
+    using FlipAction::FlipAction;
     void update(float) override;
+};
 
-  private:
-    bool flip_;
+class FlipY : public FlipAction<FlipY> {
+  public:
+    using FlipAction::FlipAction;
+    void update(float) override;
 };
 
 class Place : public ActionInstant {
@@ -77,28 +80,29 @@ class Place : public ActionInstant {
     Vec2 position_;
 };
 
-class CallFunc : public ActionInstant {
+// Calls a function; it is its own reverse.
+template <class Self, class Fn>
+class CallbackAction : public ActionInstant {
   public:
-    static Ptr<CallFunc> create(std::function<void()> fn);
-    explicit CallFunc(std::function<void()> fn) : fn_(std::move(fn)) {}
-    Ptr<Action> clone() const override;
-    Ptr<FiniteTimeAction> reverse() const override;
-    void update(float) override;
+    static Ptr<Self> create(Fn fn) { return std::make_shared<Self>(std::move(fn)); }
+    explicit CallbackAction(Fn fn) : fn_(std::move(fn)) {}
+    Ptr<Action> clone() const override { return create(fn_); }
+    Ptr<FiniteTimeAction> reverse() const override { return create(fn_); }
 
-  private:
-    std::function<void()> fn_;
+  protected:
+    Fn fn_;
 };
 
-class CallFuncN : public ActionInstant {
+class CallFunc : public CallbackAction<CallFunc, std::function<void()>> {
   public:
-    static Ptr<CallFuncN> create(std::function<void(Node*)> fn);
-    explicit CallFuncN(std::function<void(Node*)> fn) : fn_(std::move(fn)) {}
-    Ptr<Action> clone() const override;
-    Ptr<FiniteTimeAction> reverse() const override;
+    using CallbackAction::CallbackAction;
     void update(float) override;
+};
 
-  private:
-    std::function<void(Node*)> fn_;
+class CallFuncN : public CallbackAction<CallFuncN, std::function<void(Node*)>> {
+  public:
+    using CallbackAction::CallbackAction;
+    void update(float) override;
 };
 
 // Removes the target from its parent (with cleanup by default).

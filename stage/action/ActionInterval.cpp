@@ -8,11 +8,6 @@
 namespace stage {
 namespace {
 
-template <class T, class... A>
-Ptr<T> make(A&&... args) {
-    return std::make_shared<T>(std::forward<A>(args)...);
-}
-
 uint8_t lerpByte(uint8_t from, int delta, float t) {
     float v = from + delta * t;
     return static_cast<uint8_t>(std::clamp(v, 0.f, 255.f));
@@ -48,10 +43,24 @@ Ptr<ActionInterval> ActionInterval::cloneInterval() const {
     return std::static_pointer_cast<ActionInterval>(clone());
 }
 
+bool ActionInterval::advanceTo(float t, double& goal) {
+    goal = static_cast<double>(t) * duration_;
+    if (!target_) return true;
+    double delta = goal - elapsed_;
+    if (delta < 0) return false;
+    step(static_cast<float>(delta));
+    return true;
+}
+
+void PositionAction::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    start_ = target->getPosition();
+}
+
 // ---- DelayTime ----
 
 Ptr<DelayTime> DelayTime::create(float d) {
-    return make<DelayTime>(d);
+    return std::make_shared<DelayTime>(d);
 }
 Ptr<Action> DelayTime::clone() const {
     return create(duration_);
@@ -63,7 +72,7 @@ Ptr<FiniteTimeAction> DelayTime::reverse() const {
 // ---- MoveBy / MoveTo ----
 
 Ptr<MoveBy> MoveBy::create(float d, const Vec2& delta) {
-    return make<MoveBy>(d, delta);
+    return std::make_shared<MoveBy>(d, delta);
 }
 Ptr<Action> MoveBy::clone() const {
     return create(duration_, delta_);
@@ -72,17 +81,12 @@ Ptr<FiniteTimeAction> MoveBy::reverse() const {
     return create(duration_, -delta_);
 }
 
-void MoveBy::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    start_ = target->getPosition();
-}
-
 void MoveBy::update(float t) {
     if (target_) target_->setPosition(start_ + delta_ * t);
 }
 
 Ptr<MoveTo> MoveTo::create(float d, const Vec2& position) {
-    return make<MoveTo>(d, position);
+    return std::make_shared<MoveTo>(d, position);
 }
 Ptr<Action> MoveTo::clone() const {
     return create(duration_, end_);
@@ -99,10 +103,10 @@ void MoveTo::startWithTarget(Node* target) {
 // ---- ScaleTo / ScaleBy ----
 
 Ptr<ScaleTo> ScaleTo::create(float d, float s) {
-    return make<ScaleTo>(d, s, s);
+    return std::make_shared<ScaleTo>(d, s, s);
 }
 Ptr<ScaleTo> ScaleTo::create(float d, float sx, float sy) {
-    return make<ScaleTo>(d, sx, sy);
+    return std::make_shared<ScaleTo>(d, sx, sy);
 }
 Ptr<Action> ScaleTo::clone() const {
     return create(duration_, endX_, endY_);
@@ -123,10 +127,10 @@ void ScaleTo::update(float t) {
 }
 
 Ptr<ScaleBy> ScaleBy::create(float d, float s) {
-    return make<ScaleBy>(d, s, s);
+    return std::make_shared<ScaleBy>(d, s, s);
 }
 Ptr<ScaleBy> ScaleBy::create(float d, float sx, float sy) {
-    return make<ScaleBy>(d, sx, sy);
+    return std::make_shared<ScaleBy>(d, sx, sy);
 }
 Ptr<Action> ScaleBy::clone() const {
     return create(duration_, endX_, endY_);
@@ -144,7 +148,7 @@ void ScaleBy::startWithTarget(Node* target) {
 // ---- RotateTo / RotateBy ----
 
 Ptr<RotateTo> RotateTo::create(float d, float angle) {
-    return make<RotateTo>(d, angle);
+    return std::make_shared<RotateTo>(d, angle);
 }
 Ptr<Action> RotateTo::clone() const {
     return create(duration_, end_);
@@ -164,7 +168,7 @@ void RotateTo::update(float t) {
 }
 
 Ptr<RotateBy> RotateBy::create(float d, float angle) {
-    return make<RotateBy>(d, angle);
+    return std::make_shared<RotateBy>(d, angle);
 }
 Ptr<Action> RotateBy::clone() const {
     return create(duration_, angle_);
@@ -185,7 +189,7 @@ void RotateBy::update(float t) {
 // ---- fades ----
 
 Ptr<FadeTo> FadeTo::create(float d, uint8_t opacity) {
-    return make<FadeTo>(d, opacity);
+    return std::make_shared<FadeTo>(d, opacity);
 }
 Ptr<Action> FadeTo::clone() const {
     return create(duration_, to_);
@@ -201,7 +205,7 @@ void FadeTo::update(float t) {
 }
 
 Ptr<FadeIn> FadeIn::create(float d) {
-    return make<FadeIn>(d);
+    return std::make_shared<FadeIn>(d);
 }
 Ptr<Action> FadeIn::clone() const {
     return create(duration_);
@@ -214,7 +218,7 @@ void FadeIn::update(float t) {
 }
 
 Ptr<FadeOut> FadeOut::create(float d) {
-    return make<FadeOut>(d);
+    return std::make_shared<FadeOut>(d);
 }
 Ptr<Action> FadeOut::clone() const {
     return create(duration_);
@@ -229,7 +233,7 @@ void FadeOut::update(float t) {
 // ---- tints ----
 
 Ptr<TintTo> TintTo::create(float d, uint8_t r, uint8_t g, uint8_t b) {
-    return make<TintTo>(d, Color3B(r, g, b));
+    return std::make_shared<TintTo>(d, Color3B(r, g, b));
 }
 Ptr<Action> TintTo::clone() const {
     return create(duration_, to_.r, to_.g, to_.b);
@@ -248,7 +252,7 @@ void TintTo::update(float t) {
 }
 
 Ptr<TintBy> TintBy::create(float d, int16_t dr, int16_t dg, int16_t db) {
-    return make<TintBy>(d, dr, dg, db);
+    return std::make_shared<TintBy>(d, dr, dg, db);
 }
 Ptr<Action> TintBy::clone() const {
     return create(duration_, dr_, dg_, db_);
@@ -272,7 +276,7 @@ void TintBy::update(float t) {
 // ---- Blink ----
 
 Ptr<Blink> Blink::create(float d, unsigned times) {
-    return make<Blink>(d, times);
+    return std::make_shared<Blink>(d, times);
 }
 Ptr<Action> Blink::clone() const {
     return create(duration_, times_);
@@ -301,18 +305,13 @@ void Blink::update(float t) {
 // ---- jumps ----
 
 Ptr<JumpBy> JumpBy::create(float d, const Vec2& delta, float height, unsigned jumps) {
-    return make<JumpBy>(d, delta, height, jumps);
+    return std::make_shared<JumpBy>(d, delta, height, jumps);
 }
 Ptr<Action> JumpBy::clone() const {
     return create(duration_, delta_, height_, jumps_);
 }
 Ptr<FiniteTimeAction> JumpBy::reverse() const {
     return create(duration_, -delta_, height_, jumps_);
-}
-
-void JumpBy::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    start_ = target->getPosition();
 }
 
 void JumpBy::update(float t) {
@@ -324,7 +323,7 @@ void JumpBy::update(float t) {
 }
 
 Ptr<JumpTo> JumpTo::create(float d, const Vec2& position, float height, unsigned jumps) {
-    return make<JumpTo>(d, position, height, jumps);
+    return std::make_shared<JumpTo>(d, position, height, jumps);
 }
 Ptr<Action> JumpTo::clone() const {
     return create(duration_, end_, height_, jumps_);
@@ -341,7 +340,7 @@ void JumpTo::startWithTarget(Node* target) {
 // ---- Bezier ----
 
 Ptr<BezierBy> BezierBy::create(float d, const BezierConfig& c) {
-    return make<BezierBy>(d, c);
+    return std::make_shared<BezierBy>(d, c);
 }
 Ptr<Action> BezierBy::clone() const {
     return create(duration_, config_);
@@ -355,8 +354,7 @@ Ptr<FiniteTimeAction> BezierBy::reverse() const {
 }
 
 void BezierBy::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    start_ = target->getPosition();
+    PositionAction::startWithTarget(target);
     relative_ = config_;
 }
 
@@ -369,7 +367,7 @@ void BezierBy::update(float t) {
 }
 
 Ptr<BezierTo> BezierTo::create(float d, const BezierConfig& c) {
-    return make<BezierTo>(d, c);
+    return std::make_shared<BezierTo>(d, c);
 }
 Ptr<Action> BezierTo::clone() const {
     return create(duration_, config_);

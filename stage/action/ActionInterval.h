@@ -16,7 +16,20 @@ class ActionInterval : public FiniteTimeAction {
 
   protected:
     explicit ActionInterval(float duration) { duration_ = duration < 0 ? 0 : duration; }
+    // For composites driven by progress (through an easing wrapper): progress ahead of the
+    // elapsed time is a plain step. False, with `goal` the time wanted, where it lies behind.
+    bool advanceTo(float t, double& goal);
     double elapsed_ = 0;
+};
+
+// Moves the target from where it stands when started.
+class PositionAction : public ActionInterval {
+  public:
+    void startWithTarget(Node* target) override;
+
+  protected:
+    using ActionInterval::ActionInterval;
+    Vec2 start_;
 };
 
 class DelayTime : public ActionInterval {
@@ -27,18 +40,16 @@ class DelayTime : public ActionInterval {
     Ptr<FiniteTimeAction> reverse() const override;
 };
 
-class MoveBy : public ActionInterval {
+class MoveBy : public PositionAction {
   public:
     static Ptr<MoveBy> create(float duration, const Vec2& delta);
-    MoveBy(float d, const Vec2& delta) : ActionInterval(d), delta_(delta) {}
+    MoveBy(float d, const Vec2& delta) : PositionAction(d), delta_(delta) {}
     Ptr<Action> clone() const override;
     Ptr<FiniteTimeAction> reverse() const override;
-    void startWithTarget(Node* target) override;
     void update(float t) override;
 
   protected:
     Vec2 delta_;
-    Vec2 start_;
 };
 
 class MoveTo : public MoveBy {
@@ -185,21 +196,19 @@ class Blink : public ActionInterval {
     bool originalVisible_ = true;
 };
 
-class JumpBy : public ActionInterval {
+class JumpBy : public PositionAction {
   public:
     static Ptr<JumpBy> create(float duration, const Vec2& delta, float height, unsigned jumps);
     JumpBy(float d, const Vec2& delta, float height, unsigned jumps)
-        : ActionInterval(d), delta_(delta), height_(height), jumps_(jumps) {}
+        : PositionAction(d), delta_(delta), height_(height), jumps_(jumps) {}
     Ptr<Action> clone() const override;
     Ptr<FiniteTimeAction> reverse() const override;
-    void startWithTarget(Node* target) override;
     void update(float t) override;
 
   protected:
     Vec2 delta_;
     float height_;
     unsigned jumps_;
-    Vec2 start_;
 };
 
 class JumpTo : public JumpBy {
@@ -216,10 +225,10 @@ class JumpTo : public JumpBy {
 };
 
 // Cubic Bezier from the start position; the points are relative to it.
-class BezierBy : public ActionInterval {
+class BezierBy : public PositionAction {
   public:
     static Ptr<BezierBy> create(float duration, const BezierConfig& config);
-    BezierBy(float d, const BezierConfig& c) : ActionInterval(d), config_(c) {}
+    BezierBy(float d, const BezierConfig& c) : PositionAction(d), config_(c) {}
     Ptr<Action> clone() const override;
     Ptr<FiniteTimeAction> reverse() const override;
     void startWithTarget(Node* target) override;
@@ -228,7 +237,6 @@ class BezierBy : public ActionInterval {
   protected:
     BezierConfig config_;
     BezierConfig relative_;
-    Vec2 start_;
 };
 
 // The points are absolute positions.
