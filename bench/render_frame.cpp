@@ -16,18 +16,11 @@
 #include "stage/render/TextureCache.h"
 #include "stage/scene/Scene.h"
 #include "stage/sprite/Sprite.h"
+#include "support/FrameBench.h"
 
 #include <GLES2/gl2.h>
 
 namespace {
-
-constexpr double kFrameBudgetMs = 1000.0 / 60.0;
-
-std::string tempDir() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "seaside-bench-XXXXXX").string();
-    return ::mkdtemp(pattern.data()) ? pattern : std::string("/tmp");
-}
 
 void writePng(const std::string& path, int w, int h, uint8_t r, uint8_t g, uint8_t b) {
     std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
@@ -42,7 +35,7 @@ void writePng(const std::string& path, int w, int h, uint8_t r, uint8_t g, uint8
 struct Headless {
     Headless() {
         context = stage::GlContext::createHeadless();
-        dir = tempDir();
+        dir = bench::makeTempDir("seaside-bench");
         stage::FileUtils::getInstance()->setAssetRoot(dir + "/");
         if (context) renderer = stage::GlRenderer::create(1280, 768, true);
     }
@@ -92,13 +85,7 @@ void BM_Frame500Sprites(benchmark::State& state) {
         director->drawScene();
         glFinish();  // count the GPU (llvmpipe) work, not just the submission
     }
-    // Rate counters divide by the elapsed seconds; inverted they give seconds per unit.
-    const double frames = static_cast<double>(state.iterations());
-    state.counters["ms_per_frame"] = benchmark::Counter(
-        frames / 1000.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["budget_ratio"] =
-        benchmark::Counter(frames * kFrameBudgetMs / 1000.0,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    bench::reportFrames(state);
     state.counters["draw_calls"] = h.renderer->drawCallsThisFrame();
     director->setRenderer(nullptr);
     stage::Director::reset();

@@ -1,0 +1,76 @@
+// What the headless frame benchmarks share: a scratch folder, the engine set up on the asset pack
+// with a headless renderer, and frame times reported against the 1/60-s budget. Header only, as
+// each bench/*.cpp is its own program.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "stage/base/Log.h"
+#include "stage/base/Singletons.h"
+#include "stage/core/Director.h"
+#include "stage/io/FileUtils.h"
+#include "stage/render/GlContext.h"
+#include "stage/render/GlRenderer.h"
+
+namespace bench {
+
+inline constexpr double kFrameBudgetMs = 1000.0 / 60.0;
+inline constexpr float kStep = 1.0f / 60.0f;
+
+// A new folder under the system's temporary one named `prefix`-XXXXXX; /tmp where none can be
+// made.
+inline std::string makeTempDir(const std::string& prefix) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    return ::mkdtemp(pattern.data()) ? pattern : std::string("/tmp");
+}
+
+// Milliseconds per frame and the ratio to the frame budget, one iteration a frame. Rate counters
+// divide by the elapsed seconds; inverted they give seconds per unit.
+inline void reportFrames(benchmark::State& state) {
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["ms_per_frame"] = benchmark::Counter(
+        frames / 1000.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["budget_ratio"] =
+        benchmark::Counter(frames * kFrameBudgetMs / 1000.0,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// A fresh engine on the asset pack with a scratch writable folder, a quiet log and, where the
+// machine has one, a headless GL context and a design-size renderer (null otherwise). Drawing is
+// left to the benchmark: the renderer is not yet handed to the director.
+struct FrameSession {
+    explicit FrameSession(const std::string& name) {
+        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+        writable = makeTempDir("seaside-bench-" + name);
+        stage::resetAllSingletons();
+        stage::Director::reset();
+        stage::FileUtils::getInstance()->setAssetRoot(std::string(SEASIDE_ASSET_ROOT) + "/");
+        stage::FileUtils::getInstance()->setWritablePath(writable + "/");
+        stage::Log::setEcho(false);  // analytics calls with no host log a line each
+        context = stage::GlContext::createHeadless();
+        if (context) renderer = stage::GlRenderer::create(1280, 768, true);
+        director = stage::Director::getInstance();
+    }
+    ~FrameSession() {
+        director->setRenderer(nullptr);
+        stage::Director::reset();
+        stage::resetAllSingletons();
+        renderer.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(writable, ec);
+    }
+    FrameSession(const FrameSession&) = delete;
+    FrameSession& operator=(const FrameSession&) = delete;
+
+    std::string writable;
+    std::unique_ptr<stage::GlContext> context;
+    std::unique_ptr<stage::GlRenderer> renderer;
+    stage::Director* director = nullptr;
+};
+
+}  // namespace bench
