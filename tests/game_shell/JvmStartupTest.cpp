@@ -1,43 +1,28 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "JavaProcess.h"
+#include "JavaSuite.h"
 
 namespace {
 
-std::vector<std::string> linesStartingWith(const std::string& text, const std::string& prefix) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind(prefix, 0) == 0) lines.push_back(line.substr(prefix.size()));
-    return lines;
-}
+using seaside::test::linesStartingWith;
 
 // One JVM run for the suite: Java loads libseaside, launches, reports the end of the video
 // from its own thread through the exported entry point, and prints what it saw.
-class JvmStartupTest : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
+class JvmStartupTest : public seaside::test::JavaSuite<JvmStartupTest> {
+  public:
+    static seaside::test::JavaOptions javaOptions() {
         seaside::test::JavaOptions options;
         options.classPath = SHELL_TEST_CLASSES;
         options.libraryPath = SHELL_TEST_LIBDIRS;
         options.mainClass = "org.seaside.shelltest.Runner";
         options.args = {SHELL_DRIVER_LIBNAME, SEASIDE_ASSET_ROOT,
                         std::string(SEASIDE_BINARY_DIR) + "/tests/game_shell/jvm-writable"};
-        run_ = new seaside::test::JavaRun(seaside::test::runJava(options));
+        return options;
     }
-    static void TearDownTestSuite() {
-        delete run_;
-        run_ = nullptr;
-    }
-    static const seaside::test::JavaRun& run() { return *run_; }
-    static seaside::test::JavaRun* run_;
 };
-
-seaside::test::JavaRun* JvmStartupTest::run_ = nullptr;
 
 TEST_F(JvmStartupTest, RunsCleanly) {
     ASSERT_EQ(run().exitCode, 0) << run().out << run().err;

@@ -1,41 +1,25 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "JavaProcess.h"
+#include "JavaSuite.h"
 
 namespace {
 
-std::vector<std::string> linesStartingWith(const std::string& text, const std::string& prefix) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind(prefix, 0) == 0) lines.push_back(line.substr(prefix.size()));
-    return lines;
-}
+using seaside::test::linesStartingWith;
 
-class JvmBridgeTest : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
+class JvmBridgeTest : public seaside::test::JavaSuite<JvmBridgeTest> {
+  public:
+    static seaside::test::JavaOptions javaOptions() {
         seaside::test::JavaOptions options;
         options.classPath = HOST_TEST_CLASSES;
         options.libraryPath = HOST_TEST_LIBDIR;
         options.mainClass = "org.seaside.test.Runner";
         options.args = {HOST_TEST_LIBNAME};
-        run_ = new seaside::test::JavaRun(seaside::test::runJava(options));
+        return options;
     }
-    static void TearDownTestSuite() {
-        delete run_;
-        run_ = nullptr;
-    }
-    const seaside::test::JavaRun& run() const { return *run_; }
-
-    static seaside::test::JavaRun* run_;
 };
-
-seaside::test::JavaRun* JvmBridgeTest::run_ = nullptr;
 
 TEST_F(JvmBridgeTest, JavaRunsTheNativeSideCleanly) {
     ASSERT_EQ(run().exitCode, 0) << run().out << run().err;

@@ -40,6 +40,14 @@ std::string tempFile(const char* stem) {
 
 }  // namespace
 
+std::vector<std::string> linesStartingWith(const std::string& text, const std::string& prefix) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(prefix, 0) == 0) lines.push_back(line.substr(prefix.size()));
+    return lines;
+}
+
 bool javaRunsUnderSanitizer() {
     return std::strlen(SEASIDE_ASAN_RUNTIME) > 0;
 }

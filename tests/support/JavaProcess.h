@@ -25,6 +25,8 @@ struct JavaOptions {
 };
 
 JavaRun runJava(const JavaOptions& options);
+// The lines of `text` that start with `prefix`, without it.
+std::vector<std::string> linesStartingWith(const std::string& text, const std::string& prefix);
 // True in a sanitizer build, where the JVM runs with libasan preloaded.
 bool javaRunsUnderSanitizer();
 
