@@ -1,7 +1,5 @@
 #include "GameBaseLayer.h"
 
-#include <vector>
-
 #include "PersonalApi.h"
 #include "StandardFade.h"
 
@@ -52,19 +50,7 @@ void GameBaseLayer::homeMenuClick() {
 
 void GameBaseLayer::init_Action(const std::string& name, int count, stage::Node* node, bool forever,
                                 int reverse, float delay) {
-    if (!node) return;
-    std::vector<stage::Ptr<stage::SpriteFrame>> frames;
-    for (int i = 1; i <= count; ++i) {
-        int number = reverse != 0 ? count + 1 - i : i;
-        auto frame = stage::SpriteFrameCache::getInstance()->spriteFrameByName(
-            PersonalApi::frameName(name.c_str(), number));
-        if (frame) frames.push_back(frame);
-    }
-    auto animate = stage::Animate::create(stage::Animation::createWithSpriteFrames(frames, delay));
-    if (forever)
-        node->runAction(stage::RepeatForever::create(animate));
-    else
-        node->runAction(animate);
+    PersonalApi::runFrameAnimation(name, count, node, forever, reverse, delay);
 }
 
 void GameBaseLayer::removeSprite(stage::Node* sprite) {

@@ -148,6 +148,23 @@ stage::Ptr<stage::Framebuffer> designSizeTarget() {
 
 }  // namespace
 
+void PersonalApi::runFrameAnimation(const std::string& name, int count, stage::Node* node,
+                                    bool forever, int reverse, float delay) {
+    if (!node) return;
+    FrameList frames;
+    for (int i = 1; i <= count; ++i) {
+        int number = reverse != 0 ? count + 1 - i : i;
+        auto frame = stage::SpriteFrameCache::getInstance()->spriteFrameByName(
+            frameName(name.c_str(), number));
+        if (frame) frames.push_back(frame);
+    }
+    auto animate = stage::Animate::create(stage::Animation::createWithSpriteFrames(frames, delay));
+    if (forever)
+        node->runAction(stage::RepeatForever::create(animate));
+    else
+        node->runAction(animate);
+}
+
 bool PersonalApi::isHaveAlpha(stage::Vec2 point, stage::Sprite* sprite) {
     stage::Ptr<stage::Framebuffer>& target = pixelTarget();
     if (!target) target = designSizeTarget();

@@ -45,6 +45,12 @@ class PersonalApi {
     static stage::Ptr<stage::Action> getReverseActionByArray(int count, const char* prefix,
                                                              float delay, float pause, int repeat);
 
+    // Runs the frame animation `name` + 1..count + ".png" (count..1 when `reverse` is non-zero)
+    // on `node`, `delay` seconds per frame, once or forever; frames not in the cache are left out.
+    // What GameBaseLayer and the level map run as init_Action.
+    static void runFrameAnimation(const std::string& name, int count, stage::Node* node,
+                                  bool forever, int reverse, float delay);
+
     // True when the pixel of `sprite` drawn on its own at the design point `point` has all four
     // bytes (red, green, blue, alpha) non-zero. Draws into a kept design-size target with a
     // scissor of that one pixel. Needs the director's renderer (false, logged, without one).

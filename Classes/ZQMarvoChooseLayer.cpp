@@ -338,17 +338,5 @@ void ZQMarvoChooseLayer::removeSprite(Node* sprite) {
 
 void ZQMarvoChooseLayer::init_Action(const std::string& name, int count, Node* node, bool forever,
                                      int reverse, float delay) {
-    if (!node) return;
-    std::vector<Ptr<stage::SpriteFrame>> frames;
-    for (int i = 1; i <= count; ++i) {
-        int number = reverse != 0 ? count + 1 - i : i;
-        auto frame = stage::SpriteFrameCache::getInstance()->spriteFrameByName(
-            PersonalApi::frameName(name.c_str(), number));
-        if (frame) frames.push_back(frame);
-    }
-    auto animate = stage::Animate::create(stage::Animation::createWithSpriteFrames(frames, delay));
-    if (forever)
-        node->runAction(stage::RepeatForever::create(animate));
-    else
-        node->runAction(animate);
+    PersonalApi::runFrameAnimation(name, count, node, forever, reverse, delay);
 }
