@@ -15,6 +15,7 @@
 #include "JNItools.h"
 #include "ZQHttpSingleton.h"
 #include "harness/Scenario.h"
+#include "stage/core/Director.h"
 #include "stage/net/HttpClient.h"
 
 namespace promotest {
@@ -66,15 +67,15 @@ inline bool pumpUntil(harness::Scenario& s, const std::function<bool()>& done,
     return true;
 }
 
-// Until no request is queued or in flight and the last handler has run.
+// Until no request is queued or in flight and no response waits to be handed over. The client
+// posts a response before it stops counting its request, so reading the count first and the
+// director's queue second misses nothing, even when a request is sent and answered in one frame.
 inline bool pumpUntilIdle(harness::Scenario& s, const std::function<void()>& each = nullptr) {
     return pumpUntil(
         s,
-        [&s, &each] {
-            if (stage::HttpClient::getInstance()->pending() > 0) return false;
-            s.frames(1);  // delivers a response handed over just now; it may send the next
-            if (each) each();
-            return stage::HttpClient::getInstance()->pending() == 0;
+        [] {
+            return stage::HttpClient::getInstance()->pending() == 0 &&
+                   stage::Director::getInstance()->getMainQueue().size() == 0;
         },
         each);
 }
