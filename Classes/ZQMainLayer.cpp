@@ -113,6 +113,9 @@ void ZQMainLayer::keyBackClicked() {
 }
 
 ZQMainLayer::~ZQMainLayer() {
+    title_ = nullptr;
+    // The sprites go first, so that their textures are no longer in use below.
+    removeAllChildrenWithCleanup(true);
     stage::TextureCache::getInstance()->removeUnusedTextures();
 }
 

@@ -6,6 +6,7 @@
 #include "SKLoading.h"
 #include "ShellFixtures.h"
 #include "ZQMainLayer.h"
+#include "stage/render/TextureCache.h"
 #include "stage/stage.h"
 
 using harness::Scenario;
@@ -135,6 +136,20 @@ TEST(HomeScreen, ReturningBuildsAFreshScreenWithMusicFromTheStart) {
     ASSERT_NE(big, nullptr);
     EXPECT_LT(big->getScale(), 1.005f);
     EXPECT_EQ(count(s.analytics(), "ZQMainLayer:1"), 2);
+}
+
+// Leaving drops the home screen's own pictures from the texture cache.
+TEST(HomeScreen, LeavingDropsItsTextures) {
+    Scenario s;
+    ASSERT_TRUE(s.boot());
+    auto* textures = stage::TextureCache::getInstance();
+    ASSERT_NE(textures->textureForKey("mainScene/image/bg.png"), nullptr);
+    s.tap(1050, 300);  // starfish: the fade releases the home screen at its end
+    s.advance(1.1);
+    ASSERT_EQ(layerOnStage<ZQMainLayer>(s), nullptr);
+    for (const char* texture : {"mainScene/image/bg.png", "mainScene/image/biaoti.png",
+                                "mainScene/image/biscuitBigbutton.png"})
+        EXPECT_EQ(textures->textureForKey(texture), nullptr) << texture;
 }
 
 // The promotion sign appears only after 2016-03-06 02:35:29 UTC.
