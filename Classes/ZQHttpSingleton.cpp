@@ -55,6 +55,11 @@ bool isWebAddress(const std::string& url) {
     return startsWithNoCase(url, "http://") || startsWithNoCase(url, "https://");
 }
 
+// Only a 200 answer counts: the client also passes other 2xx statuses as a success.
+bool answered(const stage::HttpResponse& response) {
+    return response.succeed && response.responseCode == 200;
+}
+
 // The tag of an icon request is the digest we computed; still, a file is only ever written
 // under a name of that exact shape, so nothing can land outside the cache folder.
 bool isDigestName(const std::string& tag) {
@@ -163,7 +168,7 @@ void ZQHttpSingleton::downloadTheIcons() {
 void ZQHttpSingleton::httpRequestCompleted(stage::HttpClient*,
                                            const stage::HttpResponse* response) {
     if (!response) return;
-    if (!response->succeed) {
+    if (!answered(*response)) {
         stage::log("ZQHttpSingleton: catalogue request failed (%ld) %s", response->responseCode,
                    response->errorBuffer.c_str());
         busy_ = false;
@@ -232,7 +237,7 @@ void ZQHttpSingleton::downloadTheIconsImage() {
 void ZQHttpSingleton::httpRequestImageCompleted(stage::HttpClient*,
                                                 const stage::HttpResponse* response) {
     if (!response) return;
-    if (response->succeed) {
+    if (answered(*response)) {
         // A failed write leaves no file; the board skips names without one.
         if (writeIcon(response->tag, response->body) || isDigestName(response->tag))
             readyIcons_.push_back(response->tag + kIconSuffix);
