@@ -119,6 +119,19 @@ TEST(HomeScreen, MusicLoopsWhileUpAndStopsOnLeaving) {
             call.op == "playMusic" && call.path == "mainScene/audio/homebackmusic.ogg" && call.loop;
     EXPECT_TRUE(looping);
     EXPECT_EQ(s.analytics(), std::vector<std::string>{"ZQMainLayer:1"});
+
+    // The starfish does not stop the music itself: leaving the screen does.
+    auto stops = [&s] {
+        int n = 0;
+        for (const stage::AudioCall& call : s.audio()) n += call.op == "stopMusic";
+        return n;
+    };
+    s.clearAudio();
+    s.tap(1050, 300);
+    s.advance(0.5);
+    EXPECT_EQ(stops(), 0);
+    s.advance(1.0);
+    EXPECT_EQ(stops(), 1);
 }
 
 TEST(HomeScreen, ReturningBuildsAFreshScreenWithMusicFromTheStart) {
