@@ -36,6 +36,9 @@ constexpr SceneRow kScenes[] = {
     {scenes::kQuiz, [] { return Restanrant_TestLayer::scene(); }, "restaurant quiz"},
 };
 
+constexpr int kHomeScene = 2;
+constexpr int kLevelMapScene = 4;
+
 const SceneRow* findRow(int value) {
     for (const SceneRow& row : kScenes)
         if (row.value == value) return &row;
@@ -69,7 +72,16 @@ bool SKLoading::init(int sceneValue) {
 }
 
 void SKLoading::replace() {
-    if (auto next = buildScene(SCENE_VALUE)) stage::Director::getInstance()->replaceScene(next);
+    auto next = buildScene(SCENE_VALUE);
+    if (!next) {
+        // Never leave the child on the backdrop with no way out: the level map instead, or the
+        // home screen when the map itself failed.
+        const int fallback = SCENE_VALUE == kLevelMapScene ? kHomeScene : kLevelMapScene;
+        stage::log("SKLoading: scene number %d could not be built; showing scene number %d",
+                   SCENE_VALUE, fallback);
+        next = buildScene(fallback);
+    }
+    if (next) stage::Director::getInstance()->replaceScene(next);
 }
 
 Ptr<Scene> SKLoading::buildScene(int sceneValue) {

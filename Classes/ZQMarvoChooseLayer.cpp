@@ -1,5 +1,7 @@
 #include "ZQMarvoChooseLayer.h"
 
+#include <cmath>
+
 #include "PersonalApi.h"
 #include "StandardFade.h"
 #include "ZQMarvoChooseLayerData.h"
@@ -37,6 +39,18 @@ stage::UserDefault* settings() {
     return stage::UserDefault::getInstance();
 }
 
+// A saved offset that is not a finite number (a damaged settings file) would put the map at
+// NaN, where no clamp holds and nothing shows: it reads as the start of the map.
+float savedOffset() {
+    float saved = settings()->getFloatForKey(kOffsetKey, 0.0f);
+    if (std::isfinite(saved)) return saved;
+    stage::log(
+        "ZQMarvoChooseLayer: the saved \"%s\" is not a finite number; the map opens at "
+        "its start",
+        kOffsetKey);
+    return 0.0f;
+}
+
 }  // namespace
 
 Ptr<stage::Scene> ZQMarvoChooseLayer::scene() {
@@ -62,7 +76,7 @@ bool ZQMarvoChooseLayer::init() {
     scrollView_->setDirection(stage::ScrollView::Direction::Horizontal);
 
     // The delegate's clamp pulls a saved offset from an older layout back into range.
-    float saved = settings()->getFloatForKey(kOffsetKey, 0.0f);
+    float saved = savedOffset();
     scrollView_->setContentOffset(saved != 0.0f ? Vec2(saved, 0) : Vec2(0, 0), false);
     scrollView_->setContentSize(stage::Size(kContentWidth, kContentHeight));
 
@@ -205,7 +219,7 @@ void ZQMarvoChooseLayer::addHomeButton() {
 
 void ZQMarvoChooseLayer::onEnter() {
     stage::AudioEngine::getInstance()->playBackgroundMusic(kMusic, true);
-    if (settings()->getFloatForKey(kOffsetKey, 0.0f) == 0.0f) addLionWord();
+    if (savedOffset() == 0.0f) addLionWord();
     setKeypadEnabled(true);
     Layer::onEnter();
 }
