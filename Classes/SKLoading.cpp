@@ -36,9 +36,6 @@ constexpr SceneRow kScenes[] = {
     {scenes::kQuiz, [] { return Restanrant_TestLayer::scene(); }, "restaurant quiz"},
 };
 
-constexpr int kHomeScene = 2;
-constexpr int kLevelMapScene = 4;
-
 const SceneRow* findRow(int value) {
     for (const SceneRow& row : kScenes)
         if (row.value == value) return &row;
@@ -76,7 +73,7 @@ void SKLoading::replace() {
     if (!next) {
         // Never leave the child on the backdrop with no way out: the level map instead, or the
         // home screen when the map itself failed.
-        const int fallback = SCENE_VALUE == kLevelMapScene ? kHomeScene : kLevelMapScene;
+        const int fallback = SCENE_VALUE == scenes::kLevelMap ? scenes::kHome : scenes::kLevelMap;
         stage::log("SKLoading: scene number %d could not be built; showing scene number %d",
                    SCENE_VALUE, fallback);
         next = buildScene(fallback);
