@@ -54,20 +54,11 @@ float savedOffset() {
 }  // namespace
 
 Ptr<stage::Scene> ZQMarvoChooseLayer::scene() {
-    auto scene = stage::Scene::create();
-    auto layer = std::make_shared<ZQMarvoChooseLayer>();
-    scene->addChild(layer);
-    if (!layer->init()) {
-        stage::log("ZQMarvoChooseLayer: the level map could not be built");
-        return nullptr;
-    }
-    return scene;
+    return stage::Scene::createWith(create());
 }
 
 Ptr<ZQMarvoChooseLayer> ZQMarvoChooseLayer::create() {
-    auto layer = std::make_shared<ZQMarvoChooseLayer>();
-    if (!layer->init()) return nullptr;
-    return layer;
+    return stage::createNode<ZQMarvoChooseLayer>();
 }
 
 bool ZQMarvoChooseLayer::init() {
@@ -120,15 +111,9 @@ void ZQMarvoChooseLayer::addMapSprites() {
         stage::log("%s: the map file has no list of sprites; the map shows no houses", kMapFile);
         return;
     }
-    const stage::Array& entries = root.arrayValue();
-    for (size_t i = 0; i < entries.count(); ++i) {
-        const stage::PlistValue& entry = entries.at(i);
-        if (!entry.isDict()) {
-            stage::log("%s: entry %zu is not a dictionary; skipped", kMapFile, i);
-            continue;
-        }
-        addMapSprite(entry.dictValue(), i);
-    }
+    stage::forEachDictionary(
+        root.arrayValue(), kMapFile,
+        [this](const stage::Dictionary& entry, size_t i) { addMapSprite(entry, i); });
 }
 
 void ZQMarvoChooseLayer::addMapSprite(const stage::Dictionary& entry, size_t index) {
@@ -250,15 +235,6 @@ void ZQMarvoChooseLayer::keyBackClicked() {
 
 ZQMarvoChooseLayer::~ZQMarvoChooseLayer() {
     ZQUmeng::endLogPageView(kPageName);
-    houses_.clear();
-    rotatingSprite_ = nullptr;
-    scrollView_ = nullptr;
-    // The sprites go first, so that their textures are no longer in use below.
-    removeAllChildrenWithCleanup(true);
-    for (const char* sheet : kSheets)
-        stage::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(std::string(sheet) +
-                                                                           ".plist");
-    stage::TextureCache::getInstance()->removeUnusedTextures();
 }
 
 void ZQMarvoChooseLayer::scrollViewDidScroll(stage::ScrollView* view) {
@@ -298,7 +274,7 @@ void ZQMarvoChooseLayer::backMainLayer(Node*) {
     stage::AudioEngine* audio = stage::AudioEngine::getInstance();
     audio->stopAllEffects();
     audio->playEffect(kClick);
-    StandardFade::replaceScene(kHomeScene);
+    StandardFade::replaceScene(scenes::kHome);
 }
 
 void ZQMarvoChooseLayer::addLionWord() {
