@@ -8,6 +8,10 @@
 
 #include "BeachFixture.h"
 #include "Game/s189sandbeach/ZQRainSprite.h"
+#include "SKLoading.h"
+#include "SceneNumbers.h"
+#include "ZQLoadLevelLayer.h"
+#include "ZQUserSingleton.h"
 
 using namespace beachtest;
 using namespace sandbeach;
@@ -511,5 +515,32 @@ INSTANTIATE_TEST_SUITE_P(
                       PLACE(7, 8) "<dict><key>x</key><integer>9</integer></dict><string>x</string>"
                                   "</array>"),
             0}));
+
+}  // namespace
+
+namespace {
+
+TEST(BeachEntry, LoadingScreenThreeAndLevelFourOpenTheBeach) {
+    {
+        Scenario s;
+        s.run(SKLoading::scene(scenes::kBeach));
+        s.advance(1.6);
+        EXPECT_NE(s.first<ZQSandBeach>(), nullptr);
+    }
+    {
+        Scenario s;
+        s.run(ZQLoadLevelLayer::scene(4));
+        s.frames(3);
+        EXPECT_NE(s.first<ZQSandBeach>(), nullptr);
+    }
+    {
+        // The host asks for catalogue id 73 once the home screen has been shown.
+        Scenario s;
+        ASSERT_TRUE(s.boot());
+        s.deliver([] { ZQUserSingleton::jniCallBack_openTheLevel(73); });
+        s.frames(3);
+        EXPECT_NE(s.first<ZQSandBeach>(), nullptr);
+    }
+}
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include "Game/s189sandbeach/ZQRainSprite.h"
@@ -29,18 +28,8 @@ namespace {
 constexpr int kTagSpring = 1, kTagPush = 2, kTagRock = 3, kTagCompleting = 4, kTagWalk = 5;
 
 void registerHandlesReset() {
-    static const bool registered = [] {
-        stage::registerSingletonReset(
-            [] { ZQSandBeach::moveSoundId = ZQSandBeach::alarmSoundId = 0; });
-        return true;
-    }();
-    (void)registered;
-}
-
-std::string numbered(const char* pattern, int n) {
-    char name[64];
-    std::snprintf(name, sizeof name, pattern, n);
-    return name;
+    static const stage::SingletonReset resetHook(
+        [] { ZQSandBeach::moveSoundId = ZQSandBeach::alarmSoundId = 0; });
 }
 
 stage::AudioEngine* audio() {
@@ -87,34 +76,6 @@ Ptr<FiniteTimeAction> popUp(float wait) {
 }
 
 }  // namespace
-
-Ptr<stage::Scene> ZQSandBeach::scene() {
-    auto layer = create();
-    if (!layer) {
-        stage::log("ZQSandBeach: the beach game could not be built");
-        return nullptr;
-    }
-    auto scene = stage::Scene::create();
-    scene->addChild(layer);
-    return scene;
-}
-
-Ptr<ZQSandBeach> ZQSandBeach::create() {
-    auto layer = std::make_shared<ZQSandBeach>();
-    if (!layer->init()) return nullptr;
-    return layer;
-}
-
-ZQSandBeach::~ZQSandBeach() {
-    // The sprites go first, so that their textures are no longer in use below.
-    removeAllChildrenWithCleanup(true);
-    sandThings.clear();
-    swimRings.clear();
-    auto* frames = stage::SpriteFrameCache::getInstance();
-    for (const char* sheet : kSheets)
-        frames->removeSpriteFramesFromFile(std::string(sheet) + ".plist");
-    stage::TextureCache::getInstance()->removeUnusedTextures();
-}
 
 bool ZQSandBeach::init() {
     if (!GameBaseLayer::init()) return false;
@@ -206,7 +167,7 @@ void ZQSandBeach::addLion() {
     lion = walker.get();
     lion->runAction(RepeatForever::create(
         Sequence::create(RotateTo::create(1.0f, 5), RotateTo::create(1.0f, -5))));
-    init_Action(kLionPrefix, 2, lion, true, 0, 0.2f);
+    init_Action(kLionWalk.prefix, kLionWalk.count, lion, true, 0, 0.2f);
 }
 
 void ZQSandBeach::addButtons() {
@@ -240,14 +201,10 @@ void ZQSandBeach::addButtons() {
 
 void ZQSandBeach::onEnter() {
     using namespace stage;
-    setTouchMode(Touch::OneByOne);
-    setTouchPriority(std::numeric_limits<int>::min() + 1);
-    setSwallowsTouches(false);
-    setTouchEnabled(true);
+    enableTargetedTouches(std::numeric_limits<int>::min() + 1, false);
     audio()->playBackgroundMusic(kMusic, true);
     if (sea) {
-        std::vector<Ptr<FiniteTimeAction>> steps{DelayTime::create(0.5f),
-                                                 CallFunc::create([this] { addRadomSprite(); }),
+        std::vector<Ptr<FiniteTimeAction>> steps{waitThen(0.5f, [this] { addRadomSprite(); }),
                                                  DelayTime::create(3.0f)};
         for (auto& step : buryAndSearchSteps()) steps.push_back(step);
         sea->runAction(Sequence::create(steps));
@@ -294,12 +251,11 @@ void ZQSandBeach::walkLion(float wait) {
 std::vector<Vec2> ZQSandBeach::loadHidingPlaces(const std::string& path) {
     std::vector<Vec2> places;
     const stage::PlistValue root = stage::Plist::loadValueFile(path);
-    for (const stage::PlistValue& item : root.arrayValue()) {
-        const stage::Dictionary& place = item.dictValue();
-        if (!item.isDict() || !place.hasKey("x") || !place.hasKey("y")) continue;
-        places.emplace_back(static_cast<float>(place.intForKey("x")),
-                            static_cast<float>(place.intForKey("y")));
-    }
+    stage::forEachDictionary(root.arrayValue(), path, [&](const stage::Dictionary& place, size_t) {
+        if (place.hasKey("x") && place.hasKey("y"))
+            places.emplace_back(static_cast<float>(place.intForKey("x")),
+                                static_cast<float>(place.intForKey("y")));
+    });
     if (places.size() >= static_cast<size_t>(kPlacesPerHunt)) return places;
     stage::log("ZQSandBeach: %s has %zu usable hiding places of %d; using the built-in ones",
                path.c_str(), places.size(), kPlacesPerHunt);
@@ -318,7 +274,7 @@ void ZQSandBeach::addRadomSprite() {
         const size_t place = stage::arc4random() % static_cast<unsigned>(kPlacesPerHunt - j);
         const size_t pick = stage::arc4random() % static_cast<unsigned>(numbers.size());
         const int n = numbers[pick];
-        if (auto thing = Sprite::createWithSpriteFrameName(numbered(kThingPicture, n + 1))) {
+        if (auto thing = Sprite::createWithSpriteFrameName(kThings[n].picture)) {
             thing->setPosition(places[place]);
             thing->setVisible(false);
             thing->setScale(0.1f);
@@ -329,8 +285,10 @@ void ZQSandBeach::addRadomSprite() {
         places.erase(places.begin() + static_cast<long>(place));
         numbers.erase(numbers.begin() + static_cast<long>(pick));
     }
-    crabName = kCrabNames[stage::arc4random() & 1];
-    if (auto crab = Sprite::createWithSpriteFrameName(crabName + "1.png")) {
+    const assets::FrameRun& crabFrames = kCrabs[stage::arc4random() & 1];
+    crabName = crabFrames.prefix;
+    if (auto crab = Sprite::createWithSpriteFrameName(
+            PersonalApi::frameName(crabFrames.prefix, crabFrames.first))) {
         crab->setPosition(places.front());
         crab->setScale(0);
         addChild(crab, kCrabZ, kTagCrab);
@@ -390,7 +348,8 @@ void ZQSandBeach::addSwimThings() {
         if (ring >= swimRings.size()) break;
         if (isCrab(thing.get())) continue;
         const int tag = thing->getTag();
-        if (auto icon = Sprite::createWithSpriteFrameName(numbered(kSilhouette, tag))) {
+        const Thing* kind = thingOfTag(tag);
+        if (auto icon = kind ? Sprite::createWithSpriteFrameName(kind->silhouette) : nullptr) {
             icon->setPosition(Vec2(kIconX, kIconY));
             icon->setVisible(false);
             icon->setScale(0.1f);
@@ -561,7 +520,7 @@ void ZQSandBeach::startReveal(Sprite* thing) {
     steps.push_back(EaseBounceOut::create(ScaleTo::create(kRevealGrow, 1.0f)));
     steps.push_back(CallFuncN::create([this](Node* node) { removeFromArray(node); }));
     thing->runAction(Sequence::create(steps));
-    if (isCrab(thing)) init_Action(crabName, 2, thing, true, 0, 0.3f);
+    if (isCrab(thing)) init_Action(crabName, kCrabs[0].count, thing, true, 0, 0.3f);
     if (toolSprite) toolSprite->redLightBlik();
     alarmSoundId = audio()->playEffect(kAlarm);
 }
@@ -577,7 +536,7 @@ void ZQSandBeach::completeReveal(Sprite* thing) {
     finish->setTag(kTagCompleting);
     thing->runAction(finish);
     if (isCrab(thing))
-        init_Action(crabName, 2, thing, true, 0, 0.3f);
+        init_Action(crabName, kCrabs[0].count, thing, true, 0, 0.3f);
     else
         playAudio(kFind);
 }
@@ -645,18 +604,18 @@ void ZQSandBeach::removeFromArray(Node* node) {
     canMove = false;
     quesHide();
     if (toolSprite) toolSprite->runAction(MoveTo::create(0.3f, Vec2(kToolX, kToolY)));
-    runAction(Sequence::create(DelayTime::create(2.0f), CallFunc::create([this] { gameEnd(); })));
+    runAction(waitThen(2.0f, [this] { gameEnd(); }));
 }
 
 void ZQSandBeach::addWordBoard(Node* thing) {
     using namespace stage;
-    const int n = thing->getTag() - 100;
-    if (n < 1 || n > kThingCount) return;
+    const Thing* kind = thingOfTag(thing->getTag());
+    if (!kind) return;
     if (auto board = Sprite::createWithSpriteFrameName(kSpeechBox)) {
         const stage::Size& size = thing->getContentSize();
         board->setPosition(Vec2(size.width / 2, size.height + 50));
         board->setScale(0.7f);
-        if (auto name = Sprite::createWithSpriteFrameName(numbered(kThingName, n))) {
+        if (auto name = Sprite::createWithSpriteFrameName(kind->name)) {
             const stage::Size& boardSize = board->getContentSize();
             name->setPosition(Vec2(boardSize.width / 2, boardSize.height / 2));
             board->addChild(name);
@@ -664,7 +623,7 @@ void ZQSandBeach::addWordBoard(Node* thing) {
         board->runAction(Sequence::create(DelayTime::create(2.0f), RemoveSelf::create()));
         thing->addChild(board);
     }
-    playAudio(kThingClips[n - 1]);
+    playAudio(kind->clip);
 }
 
 void ZQSandBeach::setSwimThingLight(Node* icon) {
@@ -672,8 +631,9 @@ void ZQSandBeach::setSwimThingLight(Node* icon) {
     if (!icon) return;
     sparkle(icon->getParent()->convertToWorldSpace(icon->getPosition()), kRingSparkleZ);
     auto* picture = dynamic_cast<Sprite*>(icon);
-    if (auto frame = SpriteFrameCache::getInstance()->spriteFrameByName(
-            numbered(kThingPicture, icon->getTag() - 2 * kIconTagOffset));
+    const Thing* kind = thingOfTag(icon->getTag() - kIconTagOffset);
+    if (auto frame =
+            kind ? SpriteFrameCache::getInstance()->spriteFrameByName(kind->picture) : nullptr;
         picture && frame)
         picture->setDisplayFrame(frame);
     icon->runAction(Sequence::create(ScaleTo::create(0.3f, 1.2f), ScaleTo::create(0.4f, 1.0f)));
@@ -689,10 +649,8 @@ void ZQSandBeach::gameEnd() {
         sea->stopAllActions();
         sea->setOpacity(255);
         std::vector<Ptr<FiniteTimeAction>> steps{
-            DelayTime::create(2.0f),
-            CallFunc::create([this] { rotateSeaGo(); }),
-            DelayTime::create(1.0f),
-            CallFunc::create([this] { addRadomSprite(); }),
+            waitThen(2.0f, [this] { rotateSeaGo(); }),
+            waitThen(1.0f, [this] { addRadomSprite(); }),
             CallFunc::create([this] { removeSwimThings(); }),
             DelayTime::create(3.0f),
         };

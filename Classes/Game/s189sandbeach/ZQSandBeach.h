@@ -16,10 +16,9 @@ class ZQToolSprite;
 // button brings rain.
 class ZQSandBeach : public GameBaseLayer {
   public:
-    static stage::Ptr<stage::Scene> scene();
-    static stage::Ptr<ZQSandBeach> create();
+    static stage::Ptr<stage::Scene> scene() { return stage::Scene::createWith(create()); }
+    static stage::Ptr<ZQSandBeach> create() { return stage::createNode<ZQSandBeach>(); }
 
-    ~ZQSandBeach() override;
     bool init() override;
     void onEnter() override;
     void onExit() override;
