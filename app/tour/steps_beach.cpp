@@ -26,13 +26,14 @@ tour::Section beach(600, "beach", [] {
         steps.push_back(release(1150 + dx, 300));
     }
     steps.push_back(wait(0.3));
+    steps.push_back(seed(189));      // the same hiding places every time
     steps.push_back(tap(370, 420));  // the beach house
     steps.push_back(wait(2.6));      // fade and loading backdrop
     steps.push_back(wait(3.0));
     steps.push_back(shot("beach-things-on-the-sand"));
-    steps.push_back(wait(1.6));
+    steps.push_back(wait(2.6));
     steps.push_back(shot("beach-wave"));
-    steps.push_back(wait(7.6));  // the sea withdraws, the rings show the shapes, the detector
+    steps.push_back(wait(6.6));  // the sea withdraws, the rings show the shapes, the detector
     steps.push_back(shot("beach-buried"));
 
     // Take the detector and hold its coil over each hiding place.
@@ -42,12 +43,17 @@ tour::Section beach(600, "beach", [] {
         steps.push_back(move(p.x - kCoilDX, p.y - kCoilDY));
         steps.push_back(wait(0.6));
         if (first) steps.push_back(shot("beach-detector-alarm"));
-        steps.push_back(wait(first ? 1.0 : 1.6));
-        if (first) steps.push_back(shot("beach-reveal-word"));
+        steps.push_back(wait(1.0));
+        if (first) {
+            // Off to one side, so that the thing and its word show clear of the detector.
+            steps.push_back(move(1000, 200));
+            steps.push_back(wait(0.3));
+            steps.push_back(shot("beach-reveal-word"));
+        }
         first = false;
     }
     steps.push_back(release(900, 300));
-    steps.push_back(wait(3.4));  // the last thing flies into its ring
+    steps.push_back(wait(2.4));  // the last thing flies into its ring
     steps.push_back(shot("beach-rings-filled"));
     steps.push_back(wait(3.0));
     steps.push_back(tap(sandbeach::kWeatherX, sandbeach::kWeatherY));  // rain
