@@ -158,7 +158,7 @@ bool setLoudness(const std::string& wav, double targetDb, const Entry& e,
         if (std::abs(delta) < 0.3) return true;
         char gain[32];
         std::snprintf(gain, sizeof gain, "%.2f", delta);
-        std::vector<std::string> argv{"sox", wav, levelled, "gain"};
+        std::vector<std::string> argv{"sox", "-R", wav, levelled, "gain"};
         if (delta > 0) argv.push_back("-l");
         argv.push_back(gain);
         if (!run(argv, e, errors) || std::rename(levelled.c_str(), wav.c_str()) != 0) return false;
