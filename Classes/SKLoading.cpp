@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "Game/icecream/ZQIcecream_JuiceLayer.h"
 #include "Game/restaurant/Restanrant_TestLayer.h"
 #include "Game/spider/SKSpiderGame.h"
 #include "PlaceholderLayer.h"
@@ -26,10 +27,10 @@ constexpr SceneRow kScenes[] = {
     {2, [] { return ZQMainLayer::scene(true); }, "home screen"},
     {3, nullptr, "beach game"},  // ZQSandBeach::scene()
     {4, [] { return ZQMarvoChooseLayer::scene(); }, "level map"},
-    {5, nullptr, "dress-up game"},             // changeClothesLayer::scene()
-    {6, nullptr, "supermarket game"},          // Marvo_ShoppingLayer::scene()
-    {7, nullptr, "ice-cream and juice game"},  // ZQIcecream_JuiceLayer::scene()
-    {8, nullptr, "swimming-pool game"},        // CZQSCSwimming::scene()
+    {5, nullptr, "dress-up game"},     // changeClothesLayer::scene()
+    {6, nullptr, "supermarket game"},  // Marvo_ShoppingLayer::scene()
+    {7, [] { return ZQIcecream_JuiceLayer::scene(); }, "ice-cream and juice game"},
+    {8, nullptr, "swimming-pool game"},  // CZQSCSwimming::scene()
     {9, [] { return SKSpiderGame::scene(); }, "spider game"},
     {11, [] { return Restanrant_TestLayer::scene(); }, "restaurant quiz"},
 };

@@ -1,0 +1,315 @@
+#pragma once
+
+#include "stage/base/Types.h"
+
+// Names, places, tags, timings and tables of the ice-cream and juice shop.
+namespace icecream {
+
+// Sheets (names without extension, as the sheet loader takes them).
+constexpr const char* kSheets[] = {
+    "s186icecream/image/s186iceImage",
+    "s186icecream/image/s186bgImage",
+    "s186icecream/image/s186animalImage",
+    "s186icecream/image/s186animalImage2",
+};
+// asset: s186icecream/image/s186iceImage.plist asset: s186icecream/image/s186bgImage.plist
+// asset: s186icecream/image/s186animalImage.plist asset: s186icecream/image/s186animalImage2.plist
+constexpr const char* kProductTexture = "s186icecream/image/s186iceImage.png";
+constexpr unsigned kProductCapacity = 29;
+constexpr int kProductZ = 20;
+
+// Sounds.
+constexpr const char* kMusic = "s186icecream/audio/s186bgmusic.ogg";
+constexpr const char* kRain = "publicAudio/pubrain.mp3";
+constexpr const char* kClick = "publicAudio/pubclick.mp3";
+constexpr const char* kPick = "publicAudio/pubpickmarvvo.mp3";
+constexpr const char* kAnimalIn = "s186icecream/audio/animalin.mp3";
+constexpr const char* kMenuDrop = "s186icecream/audio/s186menudrop.mp3";
+constexpr const char* kMenuUp = "s186icecream/audio/s186menuup.mp3";
+constexpr const char* kMenu = "s186icecream/audio/s186menu.mp3";
+constexpr const char* kTaste = "s186icecream/audio/tianjuei.mp3";
+constexpr const char* kThingIn = "s186icecream/audio/thingin.mp3";
+constexpr const char* kHappy = "s186icecream/audio/lionhappy.mp3";
+constexpr const char* kSuccess = "s186icecream/audio/successsound.mp3";
+constexpr const char* kDragOk = "s186icecream/audio/s186dragok.mp3";
+constexpr const char* kMachine = "s186icecream/audio/s186machine.mp3";
+constexpr const char* kFillDrinks = "s186icecream/audio/s186filldrinks.mp3";
+constexpr const char* kRainRemark = "s184lionSayRaining.mp3";
+
+// Particles and the ok button.
+constexpr const char* kClickParticle = "s186icecream/image/clickmenu.plist";
+constexpr const char* kHappyParticle = "s186icecream/image/dowell.plist";
+constexpr const char* kOkImage = "s186icecream/image/ok.png";
+constexpr int kParticleZ = 101, kTagParticle = 999;
+
+// Scene pictures.
+constexpr const char* kSunnyBackground = "s186bg1.png";
+constexpr const char* kRainyBackground = "s186bg2.png";
+constexpr const char* kAwning = "s186bg3.png";
+constexpr const char* kCounter = "s186board.png";
+constexpr const char* kRainFrames[] = {"s189rain1.png", "s189rain2.png"};
+constexpr const char* kWeatherFrame = "s189weather0001.png";
+constexpr const char* kSunFace = "s189weather0002.png";
+constexpr const char* kRainFace = "s189weather0003.png";
+constexpr const char* kTitleSign = "s186chouse1.png";
+constexpr const char* kIceSign = "s186chouse3.png";
+constexpr const char* kDrinkSign = "s186chouse2.png";
+constexpr const char* kStandFrame = "s186plant.png";
+constexpr const char* kSpeechBubble = "pu16senbox0002.png";
+constexpr const char* kWordBox = "pu16wordbox0001.png";
+constexpr const char* kRainLine = "s184sen5.png";
+
+// Places.
+constexpr float kBackgroundScaleX = 1.25f;
+constexpr stage::Vec2 kCentre{640, 384};
+constexpr stage::Vec2 kWeatherFrameAt{1230, 722}, kWeatherAt{1226, 722};
+constexpr int kWeatherZ = 1000;
+constexpr stage::Vec2 kAnimalStart{-324, 450};
+constexpr stage::Vec2 kWalk{500, 0};
+constexpr stage::Vec2 kCounterAt{640, 140};
+constexpr stage::Vec2 kOkAt{957, 351};
+constexpr int kOkZ = 50;
+constexpr stage::Vec2 kTitleAt{960, 1245}, kIceSignAt{954, 1297}, kDrinkSignAt{954, 1162};
+constexpr stage::Vec2 kSignDrop{0, -768};
+constexpr stage::Vec2 kStandAt{1570, 290};
+constexpr stage::Vec2 kSlide{-800, 0};
+constexpr stage::Vec2 kOffstage{-300, -300};
+constexpr stage::Vec2 kSpeechAt{331, 582};
+constexpr int kSpeechZ = 150, kRainBubbleZ = 99;
+constexpr stage::Vec2 kWordAbove{0, 100};
+
+// The customers in turn: customerCount mod 4.
+struct Customer {
+    bool rabbit;
+    bool juice;
+};
+constexpr Customer kCustomers[] = {{false, false}, {true, true}, {false, true}, {true, false}};
+
+// What a customer says: the first line (hot or thirsty) and the wish, per treat and animal.
+struct Lines {
+    const char* firstClip[2];  // lion, rabbit
+    const char* firstPicture;
+    const char* wishClip[2];
+    const char* wishPicture;
+    const char* wantPicture;  // blinks while the customer waits for a choice
+};
+constexpr Lines kIceLines = {
+    {"s186icecream/audio/s186lion_hot.mp3", "s186icecream/audio/s186rabbit_hot.mp3"},
+    "s186word1.png",
+    {"s186icecream/audio/s186lion_icecream.mp3", "s186icecream/audio/s186rabbit_icecream.mp3"},
+    "s186sen4.png",
+    "s186want1.png"};
+constexpr Lines kJuiceLines = {
+    {"s186icecream/audio/s186lion_thirsty.mp3", "s186icecream/audio/s186rabbit_thirsty.mp3"},
+    "s186word2.png",
+    {"s186icecream/audio/s186lion_juice.mp3", "s186icecream/audio/s186rabbit_juice.mp3"},
+    "s186sen3.png",
+    "s186want2.png"};
+
+// Closing lines, by a random draw mod 3.
+struct ClosingLine {
+    const char* clip[2];  // lion, rabbit
+    const char* picture;
+};
+constexpr ClosingLine kClosingLines[] = {
+    {{"s186icecream/audio/s186lionend3.mp3", "s186icecream/audio/s186rabbitend3.mp3"},
+     "s186sen6.png"},
+    {{"s186icecream/audio/s186lionend1.mp3", "s186icecream/audio/s186rabbitend1.mp3"},
+     "s186sen7.png"},
+    {{"s186icecream/audio/s186lionend2.mp3", "s186icecream/audio/s186rabbitend2.mp3"},
+     "s186sen8.png"},
+};
+// The customer waiting for the treat says something now and then.
+constexpr const char* kWaitingClip[] = {"s186icecream/audio/en.mp3",
+                                        "s186icecream/audio/rabbiten.mp3"};
+
+// The animal's frame animations, 0.2 s per frame: prefix, first number, count.
+struct Frames {
+    const char* prefix;
+    int first;
+    int count;
+};
+struct AnimalLook {
+    const char* standing;
+    Frames idle, talk, pleased, impatient, look, cheer;
+};
+constexpr AnimalLook kLion = {"s186lion5.png",       {"s186lion", 9, 4},    {"s186say", 1, 2},
+                              {"s186lionnew", 1, 6}, {"s186lionnew", 7, 2}, {"s186lionnew", 9, 2},
+                              {"s186lionnew", 11, 2}};
+constexpr AnimalLook kRabbit = {"s186tuzi1.png",         {"s186tuzi", 9, 4},
+                                {"s186say", 3, 2},       {"s186ribbitnew", 1, 6},
+                                {"s186ribbitnew", 7, 2}, {"s186ribbitnew", 9, 2},
+                                {"s186ribbitnew", 11, 4}};
+// asset: s186lion9.png asset: s186lion12.png asset: s186say1.png asset: s186say4.png
+// asset: s186lionnew1.png asset: s186lionnew12.png asset: s186tuzi9.png asset: s186tuzi12.png
+// asset: s186ribbitnew1.png asset: s186ribbitnew14.png
+constexpr float kAnimalFrameDelay = 0.2f;
+
+// ---- making ----
+
+// The counter's four places.
+constexpr stage::Vec2 kCounterPlaces[] = {{155, 132}, {451, 132}, {744, 132}, {1037, 134}};
+constexpr stage::Vec2 kHidden{-500, -500};
+constexpr int kIceItems = 12, kJuiceItems = 16;
+constexpr int kItemTagOffset = 10;   // item n has tag n + 10
+constexpr int kCopyTagOffset = 100;  // its dragged copy tag n + 110
+constexpr int kPlacedTagOffset = 700;
+constexpr int kFailedTag = 999;
+
+// The groups of counter items by the tag of their dragged copy.
+enum class Group { Cone, Scoop, Topping, Fruit, Cup, Decoration };
+struct ItemGroup {
+    int firstCopyTag, lastCopyTag;
+    Group group;
+    float startScale, dragScale;
+    int z;
+};
+constexpr ItemGroup kGroups[] = {
+    {111, 114, Group::Cone, 0.8f, 1.0f, 50},        {115, 118, Group::Scoop, 0.8f, 1.0f, 101},
+    {119, 122, Group::Topping, 0.8f, 1.0f, 102},    {123, 123, Group::Fruit, 0.8f, 1.0f, 100},
+    {124, 126, Group::Fruit, 1.6f, 1.8f, 100},      {127, 130, Group::Cup, 0.3f, 0.5f, 100},
+    {131, 138, Group::Decoration, 0.8f, 1.0f, 100},
+};
+
+// Cones: the holder point each must cover, and where the scoops go (offsets from the cone's
+// lower-left corner) for each layout.
+constexpr stage::Vec2 kConeHolder[] = {{775, 401}, {780, 401}, {780, 401}, {778, 393}};
+// [layout - 1][cone column: 111, 112-113, 114][place]
+struct ScoopLayout {
+    int places;
+    stage::Vec2 at[3][4];
+};
+constexpr ScoopLayout kScoopLayouts[] = {
+    {4,
+     {{{157, 272}, {78, 284}, {157, 327}, {78, 327}},
+      {{176, 267}, {86, 265}, {176, 327}, {86, 327}},
+      {{171, 245}, {89, 240}, {171, 327}, {89, 327}}}},
+    {2, {{{157, 272}, {78, 284}}, {{176, 267}, {86, 265}}, {{171, 245}, {89, 240}}}},
+    {3,
+     {{{95, 258}, {141, 259}, {128, 327}},
+      {{176, 267}, {86, 265}, {126, 326}},
+      {{171, 245}, {89, 240}, {128, 325}}}},
+};
+constexpr const char* kEmptyScoop = "s186icecream1.png";
+// Scoops and toppings land when released in this rectangle above the cone.
+constexpr stage::Rect kScoopArea{681, 478, 300, 200};
+// The topping pictures of copies 119..122: first choice and how many to choose from.
+struct Topping {
+    int firstFrame, choices;
+};
+constexpr Topping kToppings[] = {{6, 1}, {7, 3}, {10, 1}, {11, 3}};
+
+// Fruit words of the scoops (copies 115..118) and fruits (copies 123..126), by fruit number.
+struct FruitWord {
+    const char* clip;
+    const char* picture;
+};
+constexpr FruitWord kFruitWords[] = {
+    {"publicAudio/english/pubwatermelon.mp3", "pu16watermelon.png"},  // 1
+    {"publicAudio/english/pubpeach.mp3", "pu16peach.png"},            // 2
+    {"publicAudio/english/pubblueberry.mp3", "pu16blueberry.png"},    // 3
+    {"publicAudio/english/pubmango.mp3", "pu16mango.png"},            // 4
+};
+// The fruit number of scoop copies 115..118 (blueberry, watermelon, mango, peach).
+constexpr int kScoopFruit[] = {3, 1, 4, 2};
+
+// Juice.
+constexpr float kJuicerLeft = 621, kJuicerRight = 820, kJuicerBottom = 400;
+constexpr stage::Vec2 kJuicerLidAt{1543, 585}, kJuicerBaseAt{1543, 402};
+constexpr stage::Vec2 kJuicerBodyAt{1543, 443}, kJuicerButtonAt{1543, 337};
+constexpr stage::Vec2 kLidSeat{738, 585}, kLidAside{446, 297};
+constexpr stage::Vec2 kGlassAt{737, 443}, kFruitDropTop{737, 643};
+constexpr int kGlassTagBase = 822;  // glass = the last fruit in: 822 + fruit number
+constexpr const char* kJuicerBody = "s186juicing1.png";
+constexpr const char* kJuicerLid = "s186juicing1_2.png";
+constexpr const char* kJuicerBase = "s186juicing1_3.png";
+constexpr const char* kButtonUp = "s186button2.png";
+constexpr const char* kButtonDown = "s186button1.png";
+constexpr const char* kPiecePattern = "s186part%d.png";  // frames 1..4
+constexpr int kPresses = 4;
+// Fill level of presses 1..3: glass picture and the height over which pieces scatter.
+struct Fill {
+    const char* glass;
+    unsigned pieceHeight;
+    float pieceScale;
+};
+constexpr Fill kFills[] = {{"s186juicing4.png", 50, 0.5f},
+                           {"s186juicing5.png", 70, 0.33f},
+                           {"s186juicing6.png", 90, 0.17f}};
+constexpr const char* kGlassFull = "s186juicing7.png";
+// asset: s186juicing2.png asset: s186juicing3.png
+constexpr stage::Vec2 kCupAt{806, 486};
+constexpr int kMixed = 100;
+
+// Juice colours by fruit number 1..4: in the juicer's glass, in the cup, in the colour cycle.
+struct FruitColours {
+    stage::Color3B glass, cup, cycle;
+};
+constexpr FruitColours kFruitColours[] = {
+    {{252, 2, 2}, {252, 35, 72}, {255, 2, 2}},            // watermelon
+    {{255, 143, 232}, {255, 143, 232}, {255, 143, 232}},  // peach
+    {{51, 70, 238}, {111, 139, 255}, {51, 70, 238}},      // blueberry
+    {{247, 174, 9}, {255, 224, 45}, {247, 174, 9}},       // mango
+};
+// Mixed juices by mix code (glass and cup alike).
+struct MixColour {
+    int code;
+    stage::Color3B colour;
+};
+constexpr MixColour kMixColours[] = {
+    {34, {194, 176, 18}},   {204, {249, 168, 134}}, {230, {159, 119, 221}}, {234, {134, 85, 53}},
+    {1004, {237, 131, 27}}, {1030, {205, 75, 140}}, {1034, {105, 56, 56}},  {1200, {249, 74, 74}},
+    {1204, {251, 128, 4}},  {1230, {233, 99, 113}}, {1234, {66, 38, 36}},
+};
+
+// Decorations: counter layout per cup, and where each group goes on each cup.
+// Decoration groups by copy tag: 131 straw; 132-134 fruit slices; 135-137 mirrored things on
+// the side; 138 the ice cube.
+enum class DecorGroup { Straw, Slice, Side, Ice, None };
+constexpr int kCupFirstTag = 827;
+// One place rule: base X plus a random part (`pick` fixed choices, or `span` a random range),
+// from the cup's lower-left corner (or its centre for the ice cube).
+struct DecorPlace {
+    bool has;
+    int x[4];     // fixed choices (r % choices), or x[0] as the base for `span`
+    int choices;  // 0: use span
+    int span;     // r % span added (or subtracted when negative) to x[0]
+    int y;
+};
+struct CupDecor {
+    DecorPlace straw, slice, side, ice;
+};
+// Cups 827..830.
+constexpr CupDecor kCupDecor[] = {
+    {{true, {40, 100, 133, 196}, 4, 0, 332},
+     {true, {174}, 0, -100, 345},
+     {true, {50}, 0, 90, 262},
+     {true, {-70}, 0, 70, 32}},
+    {{true, {81, 156}, 2, 0, 315},
+     {true, {124}, 0, 0, 324},
+     {true, {99}, 0, 0, 234},
+     {false, {0}, 0, 0, 0}},
+    {{true, {12, 83, 160, 218}, 4, 0, 298},
+     {true, {60}, 0, 120, 301},
+     {true, {30}, 0, 140, 234},
+     {true, {-70}, 0, 100, 52}},
+    {{true, {242}, 0, 0, 293},
+     {true, {197}, 0, 0, 306},
+     {false, {0}, 0, 0, 0},
+     {true, {-70}, 0, 70, 252}},
+};
+// The counter page of decorations per cup: what goes on places 2..4.
+enum class Pick { Slice, Side, AnotherSlice, AnotherSide, Ice };
+struct DecorPage {
+    Pick pick[3];
+    float y[3];  // places 2..4 sit a little lower than the counter's own
+};
+constexpr DecorPage kPageTallOrMug = {{Pick::Slice, Pick::Side, Pick::Ice}, {122, 122, 116}};
+constexpr DecorPage kPageGobletOdd = {{Pick::Slice, Pick::Side, Pick::AnotherSide},
+                                      {132, 122, 122}};
+constexpr DecorPage kPageGobletEven = {{Pick::Slice, Pick::AnotherSlice, Pick::Side},
+                                       {132, 122, 122}};
+constexpr DecorPage kPageJar = {{Pick::Slice, Pick::AnotherSlice, Pick::Ice}, {122, 122, 116}};
+constexpr int kStrawItem = 21, kFirstSliceItem = 22, kFirstSideItem = 25, kIceItem = 28;
+
+}  // namespace icecream
