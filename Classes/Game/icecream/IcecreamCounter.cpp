@@ -31,7 +31,7 @@ std::string copyFrame(int copyTag) {
         const int choice = t.choices > 1 ? static_cast<int>(stage::arc4random() % 3) : 0;
         return PersonalApi::frameName("s186icecream", t.firstFrame + choice);  // frames 6..13
     }
-    if (copyTag == 123) return "s186stuff13.png";
+    if (copyTag == 123) return frame::s186stuff13_png;
     if (copyTag <= 126) return PersonalApi::frameName("s186stuffA", item);  // frames 14..16
     if (copyTag <= 130)
         return PersonalApi::frameName("s186cupandso", 2 * (copyTag - 100) - 53);  // frames 1..7

@@ -1,63 +1,63 @@
 #pragma once
 
+#include "AssetNames.h"
 #include "stage/base/Types.h"
 
 // Names, places, tags, timings and tables of the ice-cream and juice shop.
 namespace icecream {
 
-// Sheets (names without extension, as the sheet loader takes them).
-constexpr const char* kSheets[] = {
-    "s186icecream/image/s186iceImage",
-    "s186icecream/image/s186bgImage",
-    "s186icecream/image/s186animalImage",
-    "s186icecream/image/s186animalImage2",
-};
-// asset: s186icecream/image/s186iceImage.plist asset: s186icecream/image/s186bgImage.plist
-// asset: s186icecream/image/s186animalImage.plist asset: s186icecream/image/s186animalImage2.plist
-constexpr const char* kProductTexture = "s186icecream/image/s186iceImage.png";
+namespace pic = assets::s186icecream::image;
+namespace sfx = assets::s186icecream::audio;
+namespace frame = assets::frame;
+namespace words = assets::publicAudio::english;
+
+// Sheets, recorded by the layer and released after its children.
+constexpr const char* kSheets[] = {pic::s186iceImage_plist, pic::s186bgImage_plist,
+                                   pic::s186animalImage_plist, pic::s186animalImage2_plist};
+constexpr const char* kProductTexture = pic::s186iceImage_png;
 constexpr unsigned kProductCapacity = 29;
 constexpr int kProductZ = 20;
 
 // Sounds.
-constexpr const char* kMusic = "s186icecream/audio/s186bgmusic.ogg";
-constexpr const char* kRain = "publicAudio/pubrain.mp3";
-constexpr const char* kClick = "publicAudio/pubclick.mp3";
-constexpr const char* kPick = "publicAudio/pubpickmarvvo.mp3";
-constexpr const char* kAnimalIn = "s186icecream/audio/animalin.mp3";
-constexpr const char* kMenuDrop = "s186icecream/audio/s186menudrop.mp3";
-constexpr const char* kMenuUp = "s186icecream/audio/s186menuup.mp3";
-constexpr const char* kMenu = "s186icecream/audio/s186menu.mp3";
-constexpr const char* kTaste = "s186icecream/audio/tianjuei.mp3";
-constexpr const char* kThingIn = "s186icecream/audio/thingin.mp3";
-constexpr const char* kHappy = "s186icecream/audio/lionhappy.mp3";
-constexpr const char* kSuccess = "s186icecream/audio/successsound.mp3";
-constexpr const char* kDragOk = "s186icecream/audio/s186dragok.mp3";
-constexpr const char* kMachine = "s186icecream/audio/s186machine.mp3";
-constexpr const char* kFillDrinks = "s186icecream/audio/s186filldrinks.mp3";
-constexpr const char* kRainRemark = "s184lionSayRaining.mp3";
+constexpr const char* kMusic = sfx::s186bgmusic_ogg;
+constexpr const char* kRain = assets::publicAudio::pubrain_mp3;
+constexpr const char* kClick = assets::publicAudio::pubclick_mp3;
+constexpr const char* kPick = assets::publicAudio::pubpickmarvvo_mp3;
+constexpr const char* kAnimalIn = sfx::animalin_mp3;
+constexpr const char* kMenuDrop = sfx::s186menudrop_mp3;
+constexpr const char* kMenuUp = sfx::s186menuup_mp3;
+constexpr const char* kMenu = sfx::s186menu_mp3;
+constexpr const char* kTaste = sfx::tianjuei_mp3;
+constexpr const char* kThingIn = sfx::thingin_mp3;
+constexpr const char* kHappy = sfx::lionhappy_mp3;
+constexpr const char* kSuccess = sfx::successsound_mp3;
+constexpr const char* kDragOk = sfx::s186dragok_mp3;
+constexpr const char* kMachine = sfx::s186machine_mp3;
+constexpr const char* kFillDrinks = sfx::s186filldrinks_mp3;
+constexpr const char* kRainRemark = assets::s184lionSayRaining_mp3;
 
 // Particles and the ok button.
-constexpr const char* kClickParticle = "s186icecream/image/clickmenu.plist";
-constexpr const char* kHappyParticle = "s186icecream/image/dowell.plist";
-constexpr const char* kOkImage = "s186icecream/image/ok.png";
+constexpr const char* kClickParticle = pic::clickmenu_plist;
+constexpr const char* kHappyParticle = pic::dowell_plist;
+constexpr const char* kOkImage = pic::ok_png;
 constexpr int kParticleZ = 101, kTagParticle = 999;
 
 // Scene pictures.
-constexpr const char* kSunnyBackground = "s186bg1.png";
-constexpr const char* kRainyBackground = "s186bg2.png";
-constexpr const char* kAwning = "s186bg3.png";
-constexpr const char* kCounter = "s186board.png";
-constexpr const char* kRainFrames[] = {"s189rain1.png", "s189rain2.png"};
-constexpr const char* kWeatherFrame = "s189weather0001.png";
-constexpr const char* kSunFace = "s189weather0002.png";
-constexpr const char* kRainFace = "s189weather0003.png";
-constexpr const char* kTitleSign = "s186chouse1.png";
-constexpr const char* kIceSign = "s186chouse3.png";
-constexpr const char* kDrinkSign = "s186chouse2.png";
-constexpr const char* kStandFrame = "s186plant.png";
-constexpr const char* kSpeechBubble = "pu16senbox0002.png";
-constexpr const char* kWordBox = "pu16wordbox0001.png";
-constexpr const char* kRainLine = "s184sen5.png";
+constexpr const char* kSunnyBackground = frame::s186bg1_png;
+constexpr const char* kRainyBackground = frame::s186bg2_png;
+constexpr const char* kAwning = frame::s186bg3_png;
+constexpr const char* kCounter = frame::s186board_png;
+constexpr const char* kRainFrames[] = {frame::s189rain1_png, frame::s189rain2_png};
+constexpr const char* kWeatherFrame = frame::s189weather0001_png;
+constexpr const char* kSunFace = frame::s189weather0002_png;
+constexpr const char* kRainFace = frame::s189weather0003_png;
+constexpr const char* kTitleSign = frame::s186chouse1_png;
+constexpr const char* kIceSign = frame::s186chouse3_png;
+constexpr const char* kDrinkSign = frame::s186chouse2_png;
+constexpr const char* kStandFrame = frame::s186plant_png;
+constexpr const char* kSpeechBubble = frame::pu16senbox0002_png;
+constexpr const char* kWordBox = frame::pu16wordbox0001_png;
+constexpr const char* kRainLine = frame::s184sen5_png;
 
 // Places.
 constexpr float kBackgroundScaleX = 1.25f;
@@ -93,18 +93,16 @@ struct Lines {
     const char* wishPicture;
     const char* wantPicture;  // blinks while the customer waits for a choice
 };
-constexpr Lines kIceLines = {
-    {"s186icecream/audio/s186lion_hot.mp3", "s186icecream/audio/s186rabbit_hot.mp3"},
-    "s186word1.png",
-    {"s186icecream/audio/s186lion_icecream.mp3", "s186icecream/audio/s186rabbit_icecream.mp3"},
-    "s186sen4.png",
-    "s186want1.png"};
-constexpr Lines kJuiceLines = {
-    {"s186icecream/audio/s186lion_thirsty.mp3", "s186icecream/audio/s186rabbit_thirsty.mp3"},
-    "s186word2.png",
-    {"s186icecream/audio/s186lion_juice.mp3", "s186icecream/audio/s186rabbit_juice.mp3"},
-    "s186sen3.png",
-    "s186want2.png"};
+constexpr Lines kIceLines = {{sfx::s186lion_hot_mp3, sfx::s186rabbit_hot_mp3},
+                             frame::s186word1_png,
+                             {sfx::s186lion_icecream_mp3, sfx::s186rabbit_icecream_mp3},
+                             frame::s186sen4_png,
+                             frame::s186want1_png};
+constexpr Lines kJuiceLines = {{sfx::s186lion_thirsty_mp3, sfx::s186rabbit_thirsty_mp3},
+                               frame::s186word2_png,
+                               {sfx::s186lion_juice_mp3, sfx::s186rabbit_juice_mp3},
+                               frame::s186sen3_png,
+                               frame::s186want2_png};
 
 // Closing lines, by a random draw mod 3.
 struct ClosingLine {
@@ -112,16 +110,12 @@ struct ClosingLine {
     const char* picture;
 };
 constexpr ClosingLine kClosingLines[] = {
-    {{"s186icecream/audio/s186lionend3.mp3", "s186icecream/audio/s186rabbitend3.mp3"},
-     "s186sen6.png"},
-    {{"s186icecream/audio/s186lionend1.mp3", "s186icecream/audio/s186rabbitend1.mp3"},
-     "s186sen7.png"},
-    {{"s186icecream/audio/s186lionend2.mp3", "s186icecream/audio/s186rabbitend2.mp3"},
-     "s186sen8.png"},
+    {{sfx::s186lionend3_mp3, sfx::s186rabbitend3_mp3}, frame::s186sen6_png},
+    {{sfx::s186lionend1_mp3, sfx::s186rabbitend1_mp3}, frame::s186sen7_png},
+    {{sfx::s186lionend2_mp3, sfx::s186rabbitend2_mp3}, frame::s186sen8_png},
 };
 // The customer waiting for the treat says something now and then.
-constexpr const char* kWaitingClip[] = {"s186icecream/audio/en.mp3",
-                                        "s186icecream/audio/rabbiten.mp3"};
+constexpr const char* kWaitingClip[] = {sfx::en_mp3, sfx::rabbiten_mp3};
 
 // The animal's frame animations, 0.2 s per frame: prefix, first number, count.
 struct Frames {
@@ -133,16 +127,13 @@ struct AnimalLook {
     const char* standing;
     Frames idle, talk, pleased, impatient, look, cheer;
 };
-constexpr AnimalLook kLion = {"s186lion5.png",       {"s186lion", 9, 4},    {"s186say", 1, 2},
+constexpr AnimalLook kLion = {frame::s186lion5_png,  {"s186lion", 9, 4},    {"s186say", 1, 2},
                               {"s186lionnew", 1, 6}, {"s186lionnew", 7, 2}, {"s186lionnew", 9, 2},
                               {"s186lionnew", 11, 2}};
-constexpr AnimalLook kRabbit = {"s186tuzi1.png",         {"s186tuzi", 9, 4},
+constexpr AnimalLook kRabbit = {frame::s186tuzi1_png,    {"s186tuzi", 9, 4},
                                 {"s186say", 3, 2},       {"s186ribbitnew", 1, 6},
                                 {"s186ribbitnew", 7, 2}, {"s186ribbitnew", 9, 2},
                                 {"s186ribbitnew", 11, 4}};
-// asset: s186lion9.png asset: s186lion12.png asset: s186say1.png asset: s186say4.png
-// asset: s186lionnew1.png asset: s186lionnew12.png asset: s186tuzi9.png asset: s186tuzi12.png
-// asset: s186ribbitnew1.png asset: s186ribbitnew14.png
 constexpr float kAnimalFrameDelay = 0.2f;
 
 // ---- making ----
@@ -190,7 +181,7 @@ constexpr ScoopLayout kScoopLayouts[] = {
       {{176, 267}, {86, 265}, {126, 326}},
       {{171, 245}, {89, 240}, {128, 325}}}},
 };
-constexpr const char* kEmptyScoop = "s186icecream1.png";
+constexpr const char* kEmptyScoop = frame::s186icecream1_png;
 // Scoops and toppings land when released in this rectangle above the cone.
 constexpr stage::Rect kScoopArea{681, 478, 300, 200};
 // The topping pictures of copies 119..122: first choice and how many to choose from.
@@ -205,10 +196,10 @@ struct FruitWord {
     const char* picture;
 };
 constexpr FruitWord kFruitWords[] = {
-    {"publicAudio/english/pubwatermelon.mp3", "pu16watermelon.png"},  // 1
-    {"publicAudio/english/pubpeach.mp3", "pu16peach.png"},            // 2
-    {"publicAudio/english/pubblueberry.mp3", "pu16blueberry.png"},    // 3
-    {"publicAudio/english/pubmango.mp3", "pu16mango.png"},            // 4
+    {words::pubwatermelon_mp3, frame::pu16watermelon_png},  // 1
+    {words::pubpeach_mp3, frame::pu16peach_png},            // 2
+    {words::pubblueberry_mp3, frame::pu16blueberry_png},    // 3
+    {words::pubmango_mp3, frame::pu16mango_png},            // 4
 };
 // The fruit number of scoop copies 115..118 (blueberry, watermelon, mango, peach).
 constexpr int kScoopFruit[] = {3, 1, 4, 2};
@@ -220,11 +211,11 @@ constexpr stage::Vec2 kJuicerBodyAt{1543, 443}, kJuicerButtonAt{1543, 337};
 constexpr stage::Vec2 kLidSeat{738, 585}, kLidAside{446, 297};
 constexpr stage::Vec2 kGlassAt{737, 443}, kFruitDropTop{737, 643};
 constexpr int kGlassTagBase = 822;  // glass = the last fruit in: 822 + fruit number
-constexpr const char* kJuicerBody = "s186juicing1.png";
-constexpr const char* kJuicerLid = "s186juicing1_2.png";
-constexpr const char* kJuicerBase = "s186juicing1_3.png";
-constexpr const char* kButtonUp = "s186button2.png";
-constexpr const char* kButtonDown = "s186button1.png";
+constexpr const char* kJuicerBody = frame::s186juicing1_png;
+constexpr const char* kJuicerLid = frame::s186juicing1_2_png;
+constexpr const char* kJuicerBase = frame::s186juicing1_3_png;
+constexpr const char* kButtonUp = frame::s186button2_png;
+constexpr const char* kButtonDown = frame::s186button1_png;
 constexpr const char* kPiecePattern = "s186part%d.png";  // frames 1..4
 constexpr int kPresses = 4;
 // Fill level of presses 1..3: glass picture and the height over which pieces scatter.
@@ -233,11 +224,10 @@ struct Fill {
     unsigned pieceHeight;
     float pieceScale;
 };
-constexpr Fill kFills[] = {{"s186juicing4.png", 50, 0.5f},
-                           {"s186juicing5.png", 70, 0.33f},
-                           {"s186juicing6.png", 90, 0.17f}};
-constexpr const char* kGlassFull = "s186juicing7.png";
-// asset: s186juicing2.png asset: s186juicing3.png
+constexpr Fill kFills[] = {{frame::s186juicing4_png, 50, 0.5f},
+                           {frame::s186juicing5_png, 70, 0.33f},
+                           {frame::s186juicing6_png, 90, 0.17f}};
+constexpr const char* kGlassFull = frame::s186juicing7_png;
 constexpr stage::Vec2 kCupAt{806, 486};
 constexpr int kMixed = 100;
 

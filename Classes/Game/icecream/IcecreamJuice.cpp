@@ -76,9 +76,7 @@ bool ZQIcecream_JuiceLayer::dropFruit(Sprite* copy, Vec2 point) {
         copy->runAction(Sequence::create(MoveTo::create(0.1f, kFruitDropTop),
                                          MoveTo::create(0.1f, Vec2(x, 423))));
     }
-    if (juicerButton)
-        juicerButton->runAction(Sequence::create(DelayTime::create(1.2f),
-                                                 CallFunc::create([this] { buttonBigsmall(); })));
+    if (juicerButton) juicerButton->runAction(stage::waitThen(1.2f, [this] { buttonBigsmall(); }));
     return true;
 }
 
@@ -100,8 +98,7 @@ void ZQIcecream_JuiceLayer::pressJuicerButton() {
     fruitOpen = false;
     ++pressCount;
     juicerButton->stopAllActions();
-    juicerButton->runAction(
-        Sequence::create(DelayTime::create(2.0f), CallFunc::create([this] { buttonBigsmall(); })));
+    juicerButton->runAction(stage::waitThen(2.0f, [this] { buttonBigsmall(); }));
     if (pressCount == kPresses) {
         ++juicePage;
         fruitOpen = false;
@@ -112,8 +109,7 @@ void ZQIcecream_JuiceLayer::pressJuicerButton() {
     showPicture(juicerButton, kButtonDown);
     if (juicerLid && juicerLid->getPosition() != kLidSeat) {
         juicerLid->runAction(MoveTo::create(0.3f, kLidSeat));
-        runAction(
-            Sequence::create(DelayTime::create(0.3f), CallFunc::create([this] { makeJuicing(); })));
+        runAction(stage::waitThen(0.3f, [this] { makeJuicing(); }));
     } else {
         makeJuicing();
     }
@@ -196,8 +192,7 @@ void ZQIcecream_JuiceLayer::changJuicing(Node* glass) {
     }
     if (juicerButton) showPicture(juicerButton, kButtonUp);
     // Timed on the layer: the button goes with the juicer at the same moment.
-    runAction(
-        Sequence::create(DelayTime::create(2.0f), CallFunc::create([this] { stuffoutJboard(); })));
+    runAction(stage::waitThen(2.0f, [this] { stuffoutJboard(); }));
     productBatch->runAction(Sequence::create(DelayTime::create(1.5f),
                                              MoveBy::create(0.5f, Vec2(-kSlide.x, -kSlide.y)),
                                              CallFunc::create([this] { batchReinit(); })));
@@ -260,8 +255,7 @@ void ZQIcecream_JuiceLayer::changewatersprite(Node* bar) {
     juice->setColor(cupColour(juiceKind, fruitDigits));
     if (bar) bar->removeFromParentAndCleanup(true);
     stuffoutJboard();
-    runAction(Sequence::create(DelayTime::create(0.55f),
-                               CallFunc::create([this] { addJstuffOnboard(); })));
+    runAction(stage::waitThen(0.55f, [this] { addJstuffOnboard(); }));
 }
 
 // ---- decorations and the ok button ----

@@ -36,23 +36,6 @@ Ptr<stage::FiniteTimeAction> flashLine() {
 
 }  // namespace
 
-Ptr<stage::Scene> ZQIcecream_JuiceLayer::scene() {
-    auto layer = create();
-    if (!layer) {
-        stage::log("ZQIcecream_JuiceLayer: the shop could not be built");
-        return nullptr;
-    }
-    auto scene = stage::Scene::create();
-    scene->addChild(layer);
-    return scene;
-}
-
-Ptr<ZQIcecream_JuiceLayer> ZQIcecream_JuiceLayer::create() {
-    auto layer = std::make_shared<ZQIcecream_JuiceLayer>();
-    if (!layer->init()) return nullptr;
-    return layer;
-}
-
 // ---- construction ----
 
 stage::Sprite* ZQIcecream_JuiceLayer::addSprite(const char* frame, Vec2 at, int z, Node* parent) {
@@ -66,7 +49,7 @@ stage::Sprite* ZQIcecream_JuiceLayer::addSprite(const char* frame, Vec2 at, int 
 bool ZQIcecream_JuiceLayer::init() {
     using namespace stage;
     if (!GameBaseLayer::init()) return false;
-    for (const char* sheet : kSheets) PersonalApi::addPlist(sheet);
+    for (const char* sheet : kSheets) loadSpriteSheet(sheet);
 
     background = addSprite(kSunnyBackground, kCentre, -2, this);
     background->setScaleX(kBackgroundScaleX);
@@ -118,17 +101,13 @@ bool ZQIcecream_JuiceLayer::init() {
 
     AudioEngine::getInstance()->preloadEffect(kRain);
     AudioEngine::getInstance()->playBackgroundMusic(kMusic, true);
-    setTouchMode(Touch::OneByOne);
-    setTouchPriority(INT_MIN + 1);
-    setSwallowsTouches(false);
-    setTouchEnabled(true);
+    enableTargetedTouches(INT_MIN + 1, false);
     return true;
 }
 
 void ZQIcecream_JuiceLayer::addCounterItems() {
     for (int n = 1; n <= kIceItems + kJuiceItems; ++n) {
-        Node* item = addSprite(PersonalApi::frameName("s186stuff", n).c_str(), kHidden, 0,
-                               this);  // asset: s186stuff1.png asset: s186stuff28.png
+        Node* item = addSprite(PersonalApi::frameName("s186stuff", n).c_str(), kHidden, 0, this);
         item->setTag(n + kItemTagOffset);
         item->setScale(0);
         auto kept = std::static_pointer_cast<stage::Sprite>(item->self());
@@ -148,9 +127,9 @@ void ZQIcecream_JuiceLayer::onEnter() {
 
 void ZQIcecream_JuiceLayer::onExit() {
     setTouchEnabled(false);
+    // The sheets' frames go now; their textures go with the layer, once no sprite shows them.
     auto* frames = stage::SpriteFrameCache::getInstance();
-    for (const char* sheet : kSheets)
-        frames->removeSpriteFramesFromFile(std::string(sheet) + ".plist");
+    for (const char* sheet : kSheets) frames->removeSpriteFramesFromFile(sheet);
     stage::TextureCache::getInstance()->removeUnusedTextures();
     stage::AudioEngine::getInstance()->unloadEffect(kRain);
     GameBaseLayer::onExit();

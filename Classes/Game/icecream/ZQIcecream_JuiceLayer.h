@@ -15,8 +15,10 @@
 // and the ice cream in IcecreamCounter.cpp; the juice in IcecreamJuice.cpp.
 class ZQIcecream_JuiceLayer : public GameBaseLayer {
   public:
-    static stage::Ptr<stage::Scene> scene();
-    static stage::Ptr<ZQIcecream_JuiceLayer> create();
+    static stage::Ptr<stage::Scene> scene() { return stage::Scene::createWith(create()); }
+    static stage::Ptr<ZQIcecream_JuiceLayer> create() {
+        return stage::createNode<ZQIcecream_JuiceLayer>();
+    }
 
     bool init() override;
     void onEnter() override;
