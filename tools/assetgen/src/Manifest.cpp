@@ -118,6 +118,19 @@ void parseManifest(const std::string& text, const std::string& name, ManifestRes
     auto error = [&](const std::string& where, const std::string& what) {
         out.errors.push_back(where + ": " + what);
     };
+    // "like NAME.png": the drawing lines of an earlier frame of the same sheet, here.
+    auto copyDrawing = [&](const std::vector<std::string>& tokens, const std::string& where) {
+        const Frame* source = nullptr;
+        if (sheet && tokens.size() == 2)
+            for (const Frame& f : sheet->frames)
+                if (f.name == tokens[1] && &f.commands != commands) source = &f;
+        if (!source) {
+            error(where, "like needs an earlier frame of this sheet: like NAME.png");
+            return;
+        }
+        const std::vector<Command> lines = source->commands;
+        commands->insert(commands->end(), lines.begin(), lines.end());
+    };
     auto finishRange = [&]() {
         if (!sheet || frameStart >= sheet->frames.size()) return;
         for (size_t i = frameStart + 1; i < sheet->frames.size(); ++i)
@@ -132,6 +145,10 @@ void parseManifest(const std::string& text, const std::string& name, ManifestRes
         if (indented) {
             if (!commands) {
                 error(where, "drawing line outside a picture");
+                continue;
+            }
+            if (tokens[0] == "like") {
+                copyDrawing(tokens, where);
                 continue;
             }
             commands->push_back({tokens, where});
@@ -161,9 +178,6 @@ void parseManifest(const std::string& text, const std::string& name, ManifestRes
                 error(where, "a frames name needs %d for the number");
                 continue;
             }
-            bool corner = range;
-            for (size_t i = sizeAt + 1; i < tokens.size(); ++i)
-                if (tokens[i] == "number=no") corner = false;
             frameStart = sheet->frames.size();
             for (int n = range ? first : 0; n <= (range ? last : 0); ++n) {
                 Frame f;
@@ -172,7 +186,6 @@ void parseManifest(const std::string& text, const std::string& name, ManifestRes
                 f.w = w;
                 f.h = h;
                 f.number = n;
-                f.cornerNumber = corner;
                 sheet->frames.push_back(f);
             }
             commands = &sheet->frames[frameStart].commands;
@@ -223,7 +236,7 @@ void parseManifest(const std::string& text, const std::string& name, ManifestRes
         for (const auto& c : e.commands) fp += joinTokens(c.tokens) + '\n';
         for (const auto& f : e.frames) {
             fp += "F|" + f.name + '|' + std::to_string(f.w) + 'x' + std::to_string(f.h) + '|' +
-                  std::to_string(f.number) + (f.cornerNumber ? "c" : "") + '\n';
+                  std::to_string(f.number) + '\n';
             for (const auto& c : f.commands) fp += joinTokens(c.tokens) + '\n';
         }
         e.fingerprint = fp;
