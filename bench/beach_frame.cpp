@@ -64,11 +64,12 @@ void BM_BeachFrame(benchmark::State& state) {
     s.director->mainLoop(kStep);  // the first draw uploads the textures
     glFinish();
     size_t n = 0;
+    const bench::FrameClock frameClock;
     for (auto _ : state) {
         s.frame(n++);
         glFinish();
     }
-    reportFrames(state);
+    reportFrames(state, frameClock);
     state.counters["draw_calls"] = s.renderer->drawCallsThisFrame();
 }
 BENCHMARK(BM_BeachFrame)
@@ -85,8 +86,9 @@ void BM_BeachUpdate(benchmark::State& state) {
         return;
     }
     size_t n = 0;
+    const bench::FrameClock frameClock;
     for (auto _ : state) s.frame(n++);
-    reportFrames(state);
+    reportFrames(state, frameClock);
 }
 BENCHMARK(BM_BeachUpdate)
     ->ArgName("rain")

@@ -61,11 +61,12 @@ void BM_IcecreamFrame(benchmark::State& state) {
     s.director->mainLoop(kStep);  // the first draw uploads the textures
     glFinish();
     size_t n = 0;
+    const bench::FrameClock frameClock;
     for (auto _ : state) {
         s.frame(n++);
         glFinish();
     }
-    reportFrames(state);
+    reportFrames(state, frameClock);
     state.counters["draw_calls"] = s.renderer->drawCallsThisFrame();
 }
 BENCHMARK(BM_IcecreamFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -73,8 +74,9 @@ BENCHMARK(BM_IcecreamFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_IcecreamUpdate(benchmark::State& state) {
     ShopSession s;
     size_t n = 0;
+    const bench::FrameClock frameClock;
     for (auto _ : state) s.frame(n++);
-    reportFrames(state);
+    reportFrames(state, frameClock);
 }
 BENCHMARK(BM_IcecreamUpdate)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

@@ -47,12 +47,13 @@ void BM_LevelMapFrame(benchmark::State& state) {
     s.director->mainLoop(kStep);  // the first draw uploads the textures
     glFinish();
     size_t frame = 0;
+    const bench::FrameClock frameClock;
     for (auto _ : state) {
         s.scrollTo(frame++);
         s.director->mainLoop(kStep);
         glFinish();
     }
-    reportFrames(state);
+    reportFrames(state, frameClock);
     state.counters["draw_calls"] = s.renderer->drawCallsThisFrame();
 }
 BENCHMARK(BM_LevelMapFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -66,11 +67,12 @@ void BM_LevelMapUpdate(benchmark::State& state) {
     }
     s.director->setDrawingEnabled(false);
     size_t frame = 0;
+    const bench::FrameClock frameClock;
     for (auto _ : state) {
         s.scrollTo(frame++);
         s.director->mainLoop(kStep);
     }
-    reportFrames(state);
+    reportFrames(state, frameClock);
 }
 BENCHMARK(BM_LevelMapUpdate)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

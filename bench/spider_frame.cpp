@@ -48,11 +48,12 @@ void BM_SpiderFrame(benchmark::State& state) {
     s.director->mainLoop(kStep);  // the first draw uploads the textures
     glFinish();
     size_t n = 0;
+    const bench::FrameClock frameClock;
     for (auto _ : state) {
         s.frame(n++);
         glFinish();
     }
-    reportFrames(state);
+    reportFrames(state, frameClock);
     state.counters["draw_calls"] = s.renderer->drawCallsThisFrame();
 }
 BENCHMARK(BM_SpiderFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -64,8 +65,9 @@ void BM_SpiderUpdate(benchmark::State& state) {
         return;
     }
     size_t n = 0;
+    const bench::FrameClock frameClock;
     for (auto _ : state) s.frame(n++);
-    reportFrames(state);
+    reportFrames(state, frameClock);
     state.counters["insects"] = static_cast<double>(SKInsect::createdCount());
 }
 BENCHMARK(BM_SpiderUpdate)->Unit(benchmark::kMicrosecond)->UseRealTime();
