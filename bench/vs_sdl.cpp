@@ -1,6 +1,6 @@
 // Our renderer against SDL2's own renderer with its OpenGL ES 2 back end, on the same scene: a
 // full-screen opaque backdrop and 150, 500 or 2,000 rotated, tinted, half-transparent sprites of
-// four round pictures. Frames of the two alternate within one run (each on its own GL context,
+// four round pictures, filtered bilinearly by both. Frames of the two alternate within one run (each on its own GL context,
 // GPU work included); the counter `ratio` is our time divided by SDL's.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
@@ -86,6 +86,9 @@ struct SdlScene {
     bool open(const stage::Image* images) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+        // The same picture as ours: rotated sprites filtered bilinearly (SDL's default is
+        // nearest-neighbour, which shows jagged edges on turned pictures).
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);

@@ -57,7 +57,7 @@ Ptr<Texture2D> Texture2D::createWithImage(const Image& image, const std::string&
     }
     auto tex = Ptr<Texture2D>(new Texture2D(image.width, image.height, name));
     tex->pixels_ = image.rgba;
-    Image::premultiply(tex->pixels_.data(), tex->pixels_.size() / 4);
+    tex->opaque_ = Image::premultiply(tex->pixels_.data(), tex->pixels_.size() / 4);
     return tex;
 }
 
@@ -83,7 +83,7 @@ bool Texture2D::decodePixels() {
         return false;
     }
     pixels_ = std::move(img.rgba);
-    Image::premultiply(pixels_.data(), pixels_.size() / 4);
+    opaque_ = Image::premultiply(pixels_.data(), pixels_.size() / 4);
     return true;
 }
 

@@ -45,6 +45,9 @@ class Texture2D {
     unsigned glName();
     // True once pixels failed to decode; the texture then draws nothing.
     bool isBroken() const { return broken_; }
+    // True when every pixel is fully opaque, known once the pixels are decoded (false before,
+    // and for render targets): such a picture can be drawn without blending.
+    bool isOpaque() const { return opaque_; }
 
     // Every texture alive in the process, and their pixel bytes: for leak checks.
     static size_t liveCount();
@@ -62,6 +65,7 @@ class Texture2D {
     bool flippedY_ = false;
     bool renderTarget_ = false;
     bool broken_ = false;
+    bool opaque_ = false;
     unsigned glName_ = 0;
     unsigned glGeneration_ = 0;
 };
