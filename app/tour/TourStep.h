@@ -1,19 +1,23 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tour {
 
 // One step of the headless tour. Points are design points (1280 x 768, origin bottom left).
 struct Step {
-    enum class Kind { Tap, Press, Move, Release, Back, Wait, Shot };
+    enum class Kind { Tap, Press, Move, Release, Back, Wait, Shot, Random };
     Kind kind = Kind::Wait;
     float x = 0;
     float y = 0;
     int id = 0;
     double seconds = 0;
     std::string name;
+    // Random: the values the game's next random draws return.
+    std::vector<uint32_t> values{};
 };
 
 inline Step tap(float x, float y) {
@@ -37,6 +41,14 @@ inline Step wait(double seconds) {
 // A screenshot "NAME.png" in the output folder; names must be unique within the tour.
 inline Step shot(const std::string& name) {
     return {Step::Kind::Shot, 0, 0, 0, 0, name};
+}
+
+// Queues values for the game's next random draws, so that a section can play a known round
+// (the values are taken by whatever draws next: queue them when only the game draws).
+inline Step scriptRandom(std::vector<uint32_t> values) {
+    Step s{Step::Kind::Random, 0, 0, 0, 0, ""};
+    s.values = std::move(values);
+    return s;
 }
 
 const char* kindName(Step::Kind kind);
