@@ -4,6 +4,7 @@
 
 #include "AssetNames.h"
 #include "Game/restaurant/Restanrant_TestLayer.h"
+#include "Game/s188supermarket/Marvo_ShoppingLayer.h"
 #include "Game/spider/SKSpiderGame.h"
 #include "PlaceholderLayer.h"
 #include "ZQMainLayer.h"
@@ -28,8 +29,8 @@ constexpr SceneRow kScenes[] = {
     {scenes::kHome, [] { return ZQMainLayer::scene(true); }, "home screen"},
     {scenes::kBeach, nullptr, "beach game"},  // ZQSandBeach::scene()
     {scenes::kLevelMap, [] { return ZQMarvoChooseLayer::scene(); }, "level map"},
-    {scenes::kDressUp, nullptr, "dress-up game"},              // changeClothesLayer::scene()
-    {scenes::kSupermarket, nullptr, "supermarket game"},       // Marvo_ShoppingLayer::scene()
+    {scenes::kDressUp, nullptr, "dress-up game"},  // changeClothesLayer::scene()
+    {scenes::kSupermarket, [] { return Marvo_ShoppingLayer::scene(); }, "supermarket game"},
     {scenes::kIcecream, nullptr, "ice-cream and juice game"},  // ZQIcecream_JuiceLayer::scene()
     {scenes::kSwimming, nullptr, "swimming-pool game"},        // CZQSCSwimming::scene()
     {scenes::kSpider, [] { return SKSpiderGame::scene(); }, "spider game"},

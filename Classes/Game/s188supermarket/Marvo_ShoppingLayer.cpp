@@ -3,38 +3,11 @@
 #include "Game/s188supermarket/ObjSprite.h"
 #include "Game/s188supermarket/ShelfStock.h"
 #include "Game/s188supermarket/ShoppingData.h"
+#include "PersonalApi.h"
 #include "stage/render/Framebuffer.h"
 
 using namespace supermarket;
 using stage::Vec2;
-
-stage::Ptr<stage::Scene> Marvo_ShoppingLayer::scene() {
-    auto layer = create();
-    if (!layer) {
-        stage::log("Marvo_ShoppingLayer: the supermarket could not be built");
-        return nullptr;
-    }
-    auto scene = stage::Scene::create();
-    scene->addChild(layer);
-    return scene;
-}
-
-stage::Ptr<Marvo_ShoppingLayer> Marvo_ShoppingLayer::create() {
-    auto layer = std::make_shared<Marvo_ShoppingLayer>();
-    if (!layer->init()) return nullptr;
-    return layer;
-}
-
-Marvo_ShoppingLayer::~Marvo_ShoppingLayer() {
-    removeAllChildrenWithCleanup(true);
-    shelfItems.clear();
-    shoppingList.clear();
-    cartContents.clear();
-    takenItems.clear();
-    pixelTarget.reset();
-    stage::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
-    stage::TextureCache::getInstance()->removeUnusedTextures();
-}
 
 bool Marvo_ShoppingLayer::init() {
     using namespace stage;
@@ -42,7 +15,7 @@ bool Marvo_ShoppingLayer::init() {
     walkingForward = walkingBack = dragging = false;
     pixelTarget = Framebuffer::create(static_cast<int>(kPixelTargetWidth),
                                       static_cast<int>(kPixelTargetHeight));
-    SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
+    loadSpriteSheet(kSheet);
 
     if (auto far = Sprite::create(kFarBackdrop)) {
         far->setPosition(Vec2(kFarStartX, kBackdropY));
@@ -259,23 +232,7 @@ void Marvo_ShoppingLayer::ccTouchesCancelled(const std::vector<stage::Touch*>& t
 }
 
 bool Marvo_ShoppingLayer::isHaveAlpha(Vec2 point, stage::Sprite* sprite) {
-    stage::Renderer* renderer = stage::Director::getInstance()->getRenderer();
-    if (!renderer || !pixelTarget || !sprite) {
-        stage::log("Marvo_ShoppingLayer: pixel test without a renderer reads as not solid");
-        return false;
-    }
-    const float x = static_cast<float>(static_cast<int>(point.x));
-    const float y = static_cast<float>(static_cast<int>(point.y));
-    // Only the one pixel is cleared and drawn; the sprite is drawn in its parent's space.
-    renderer->pushTarget(pixelTarget.get());
-    renderer->pushScissor(stage::Rect(x, y, 1, 1));
-    renderer->clear(stage::Color4F(0, 0, 0, 0));
-    sprite->visit(*renderer, stage::AffineTransform::identity(), true);
-    const stage::Color4B p = renderer->readPixel(x, y);
-    renderer->clear(stage::Color4F(0, 0, 0, 0));
-    renderer->popScissor();
-    renderer->popTarget();
-    return p.r != 0 && p.g != 0 && p.b != 0 && p.a != 0;
+    return PersonalApi::isHaveAlphaInParentSpace(pixelTarget.get(), point, sprite);
 }
 
 void Marvo_ShoppingLayer::addWord(ObjSprite* copy) {

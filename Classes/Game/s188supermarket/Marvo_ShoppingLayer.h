@@ -17,10 +17,11 @@ class Marvo_ShoppingLayer : public GameBaseLayer {
   public:
     using ObjList = std::vector<stage::Ptr<ObjSprite>>;
 
-    static stage::Ptr<stage::Scene> scene();
-    static stage::Ptr<Marvo_ShoppingLayer> create();
+    static stage::Ptr<stage::Scene> scene() { return stage::Scene::createWith(create()); }
+    static stage::Ptr<Marvo_ShoppingLayer> create() {
+        return stage::createNode<Marvo_ShoppingLayer>();
+    }
 
-    ~Marvo_ShoppingLayer() override;
     bool init() override;
     void onEnter() override;
     void onExit() override;
@@ -93,8 +94,8 @@ class Marvo_ShoppingLayer : public GameBaseLayer {
     void drop(stage::Vec2 point);
     // The end of a trip: the copy being dragged goes back, a walk stops.
     void settleForCompletion();
-    // Runs the frames prefix 1..4 (4..1 when reverse) forever on `node`.
-    void walkFrames(stage::Node* node, const char* prefix, bool reverse);
+    // Runs a walking run of frames forward (backward when `reverse`) forever on `node`.
+    void walkFrames(stage::Node* node, const assets::FrameRun& run, bool reverse);
     stage::Ptr<stage::Action> lionNods(unsigned times, bool restore);
 
     stage::Sprite* farBackdrop = nullptr;

@@ -23,13 +23,20 @@ Ptr<stage::FiniteTimeAction> wait(float seconds) {
     return stage::DelayTime::create(seconds);
 }
 
-// Frames named prefix + each number + ".png", `delay` s each, `loops` times.
-Ptr<stage::Animate> frames(const char* prefix, std::initializer_list<int> numbers, float delay,
-                           unsigned loops, bool restore) {
+// Every frame of a run, in order.
+std::vector<int> numbersOf(const assets::FrameRun& run) {
+    std::vector<int> n;
+    for (int i = 0; i < run.count; ++i) n.push_back(run.first + i);
+    return n;
+}
+
+// Frames of `run` by number, `delay` s each, `loops` times.
+Ptr<stage::Animate> frames(const assets::FrameRun& run, const std::vector<int>& numbers,
+                           float delay, unsigned loops, bool restore) {
     PersonalApi::FrameList list;
     for (int n : numbers)
         if (auto f = stage::SpriteFrameCache::getInstance()->spriteFrameByName(
-                PersonalApi::frameName(prefix, n)))
+                PersonalApi::frameName(run.prefix, n)))
             list.push_back(f);
     auto animation = stage::Animation::createWithSpriteFrames(list, delay, loops);
     animation->setRestoreOriginalFrame(restore);
@@ -63,12 +70,12 @@ void addParticle(stage::Node* parent, const char* plist, Vec2 at) {
 
 void Marvo_ShoppingLayer::cloud() {
     using namespace stage;
-    if (auto smoke = Sprite::createWithSpriteFrameName(PersonalApi::frameName(kSmokeFrames, 1))) {
+    if (auto smoke =
+            Sprite::createWithSpriteFrameName(PersonalApi::frameName(kSmokeFrames.prefix, 1))) {
         smoke->setPosition(Vec2(kCartX, kCartY));
         addChild(smoke, 99);
-        smoke->runAction(
-            Sequence::create(frames(kSmokeFrames, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 0.08f, 1, false),
-                             RemoveSelf::create()));
+        smoke->runAction(Sequence::create(
+            frames(kSmokeFrames, numbersOf(kSmokeFrames), 0.08f, 1, false), RemoveSelf::create()));
     }
     cart->runAction(Sequence::create(wait(0.5f), FadeIn::create(0.05f)));
     lion->runAction(Sequence::create(wait(0.5f), FadeIn::create(0.05f), wait(0.25f),
@@ -150,7 +157,7 @@ void Marvo_ShoppingLayer::drop(Vec2 point) {
                 hop = Sequence::create(hop, wait(0.5f), call([this] { lionHappy(); }));
             bought->runAction(hop);
         }
-        runAction(Sequence::create(wait(0.7f), call([this, k] { rightAppear(k); })));
+        runAction(stage::waitThen(0.7f, [this, k] { rightAppear(k); }));
         AudioEngine::getInstance()->playEffect(kRight);
         if (pickedItem) {
             for (const auto& item : shelfItems)
@@ -186,7 +193,7 @@ void Marvo_ShoppingLayer::rightAppear(int k) {
     forwardArrow->stopAllActions();
     backArrow->stopAllActions();
     settleForCompletion();
-    runAction(Sequence::create(wait(1.5f), call([this] { lionSayBye(); })));
+    runAction(stage::waitThen(1.5f, [this] { lionSayBye(); }));
     addParticle(this, kWellDone, Vec2(640, 384));
 }
 
@@ -220,8 +227,9 @@ void Marvo_ShoppingLayer::lionSayNo() {
 void Marvo_ShoppingLayer::lionSayBye() {
     using namespace stage;
     lion->stopAllActions();
-    lion->runAction(Sequence::create(frames(kLionYesFrames, {1, 2, 3, 4}, 0.15f, 3, true),
-                                     call([this] { lionOut(); })));
+    lion->runAction(
+        Sequence::create(frames(kLionYesFrames, numbersOf(kLionYesFrames), 0.15f, 3, true),
+                         call([this] { lionOut(); })));
     if (Sprite* bubble = speechBubble(this, kByeLine))
         bubble->runAction(Sequence::create(wait(1.8f), RemoveSelf::create()));
     AudioEngine::getInstance()->playEffect(kBye);
@@ -230,8 +238,8 @@ void Marvo_ShoppingLayer::lionSayBye() {
 void Marvo_ShoppingLayer::lionOut() {
     using namespace stage;
     AudioEngine::getInstance()->playEffect(kEnd);
-    lion->runAction(frames(kLionWalkFrames, {1, 2, 3, 4}, kWalkFrameDelay, 3, false));
-    cart->runAction(frames(kCartFrames, {1, 2, 3, 4}, kWalkFrameDelay, 3, false));
+    lion->runAction(frames(kLionWalkFrames, numbersOf(kLionWalkFrames), kWalkFrameDelay, 3, false));
+    cart->runAction(frames(kCartFrames, numbersOf(kCartFrames), kWalkFrameDelay, 3, false));
     cart->runAction(Sequence::create(MoveBy::create(1.5f, Vec2(1200, 0)), wait(1.0f),
                                      call([this] { restart(); })));
 }

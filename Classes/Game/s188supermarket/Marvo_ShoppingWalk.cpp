@@ -25,8 +25,8 @@ void Marvo_ShoppingLayer::pressArrow(bool forward) {
         lionMoveBackward();
 }
 
-void Marvo_ShoppingLayer::walkFrames(stage::Node* node, const char* prefix, bool reverse) {
-    init_Action(prefix, 4, node, true, reverse ? 1 : 0, kWalkFrameDelay);
+void Marvo_ShoppingLayer::walkFrames(stage::Node* node, const assets::FrameRun& run, bool reverse) {
+    init_Action(run.prefix, run.count, node, true, reverse ? 1 : 0, kWalkFrameDelay);
 }
 
 void Marvo_ShoppingLayer::lionMoveForward() {

@@ -1,45 +1,53 @@
 #pragma once
 
+#include "AssetNames.h"
+
 // Names, tags, places and timings of the supermarket game.
 namespace supermarket {
 
+namespace pic = assets::s188supermarket::images;
+namespace sfx = assets::s188supermarket::audio;
+namespace frame = assets::frame;
+namespace run = assets::run;
+namespace words = assets::publicAudio::english;
+
 // Pictures.
-constexpr const char* kSheet = "s188supermarket/images/s188pics.plist";
-constexpr const char* kFarBackdrop = "s188supermarket/images/s188bg2.png";
-constexpr const char* kNearBackdrop = "s188supermarket/images/s188bg1.png";
-constexpr const char* kBoardEnd = "s188supermarket/images/s188board1.png";
-constexpr const char* kPeople = "s188people.png";
-constexpr const char* kCartFrames = "s188wlionback";   // frames 1..4
-constexpr const char* kLionWalkFrames = "s188wlion";   // frames 1..4
-constexpr const char* kLionYesFrames = "s188yeslion";  // frames 1..4
-constexpr const char* kLionNoFrames = "s188nolion";    // frames 1..4
-constexpr const char* kSmokeFrames = "air";            // frames 1..10
-constexpr const char* kCartStanding = "s188wlionback1.png";
-constexpr const char* kLionStanding = "s188yeslion1.png";
-constexpr const char* kBoard = "s188board.png";
-constexpr const char* kForwardArrow = "s188arrow2.png";
-constexpr const char* kBackArrow = "s188arrow.png";
+constexpr const char* kSheet = pic::s188pics_plist;
+constexpr const char* kFarBackdrop = pic::s188bg2_png;
+constexpr const char* kNearBackdrop = pic::s188bg1_png;
+constexpr const char* kBoardEnd = pic::s188board1_png;
+constexpr const char* kPeople = frame::s188people_png;
+constexpr assets::FrameRun kCartFrames = run::s188wlionback;
+constexpr assets::FrameRun kLionWalkFrames = run::s188wlion;
+constexpr assets::FrameRun kLionYesFrames = run::s188yeslion;
+constexpr assets::FrameRun kLionNoFrames = run::s188nolion;
+constexpr assets::FrameRun kSmokeFrames = run::air;
+constexpr const char* kCartStanding = frame::s188wlionback1_png;
+constexpr const char* kLionStanding = frame::s188yeslion1_png;
+constexpr const char* kBoard = frame::s188board_png;
+constexpr const char* kForwardArrow = frame::s188arrow2_png;
+constexpr const char* kBackArrow = frame::s188arrow_png;
 constexpr const char* kItemFrame = "s188thing%04d.png";    // frames 1..39
 constexpr const char* kWordFrame = "s188thingword%d.png";  // frames 1..39
-constexpr const char* kWordBox = "pu16wordbox0001.png";
-constexpr const char* kBubble = "pu16senbox0002.png";
-constexpr const char* kGoShoppingLine = "s188sen1.png";
-constexpr const char* kByeLine = "s188sen2.png";
-constexpr const char* kTick = "s188yes.png";
-constexpr const char* kTickStars = "s186icecream/image/clickmenu.plist";
-constexpr const char* kWellDone = "s186icecream/image/dowell.plist";
+constexpr const char* kWordBox = frame::pu16wordbox0001_png;
+constexpr const char* kBubble = frame::pu16senbox0002_png;
+constexpr const char* kGoShoppingLine = frame::s188sen1_png;
+constexpr const char* kByeLine = frame::s188sen2_png;
+constexpr const char* kTick = frame::s188yes_png;
+constexpr const char* kTickStars = assets::s186icecream::image::clickmenu_plist;
+constexpr const char* kWellDone = assets::s186icecream::image::dowell_plist;
 
 // Sounds.
-constexpr const char* kMusic = "s188supermarket/audio/s188bgmusic.ogg";
-constexpr const char* kBegin = "s188supermarket/audio/s188begin.mp3";
-constexpr const char* kWalk = "s188supermarket/audio/s188walk.mp3";
-constexpr const char* kGoShopping = "s188supermarket/audio/s188goshopping.mp3";
-constexpr const char* kPop = "s188supermarket/audio/s188pop.mp3";
-constexpr const char* kRight = "s188supermarket/audio/s188right.mp3";
-constexpr const char* kWrong = "s188supermarket/audio/s188wrong.mp3";
-constexpr const char* kBye = "s188supermarket/audio/s188bye.mp3";
-constexpr const char* kEnd = "s188supermarket/audio/s188end.mp3";
-constexpr const char* kPick = "publicAudio/pubpickmarvvo.mp3";
+constexpr const char* kMusic = sfx::s188bgmusic_ogg;
+constexpr const char* kBegin = sfx::s188begin_mp3;
+constexpr const char* kWalk = sfx::s188walk_mp3;
+constexpr const char* kGoShopping = sfx::s188goshopping_mp3;
+constexpr const char* kPop = sfx::s188pop_mp3;
+constexpr const char* kRight = sfx::s188right_mp3;
+constexpr const char* kWrong = sfx::s188wrong_mp3;
+constexpr const char* kBye = sfx::s188bye_mp3;
+constexpr const char* kEnd = sfx::s188end_mp3;
+constexpr const char* kPick = assets::publicAudio::pubpickmarvvo_mp3;
 
 // Tags.
 constexpr int kTagForwardArrow = 100;
@@ -80,45 +88,26 @@ struct Kind {
 constexpr int kKindCount = 39;
 // Index kind - 1.
 constexpr Kind kKinds[kKindCount] = {
-    {"publicAudio/english/pubcap.mp3", 1.0f},
-    {"publicAudio/english/pubsunglass.mp3", 1.0f},
-    {"publicAudio/english/pubhat.mp3", 1.0f},
-    {"publicAudio/english/pubtshirt.mp3", 0.8f},
-    {"publicAudio/english/pubpants.mp3", 0.85f},
-    {"publicAudio/english/pubtrousers.mp3", 0.8f},
-    {"publicAudio/english/pubvest.mp3", 0.8f},
-    {"publicAudio/english/pubslippers.mp3", 1.0f},
-    {"publicAudio/english/pubrainboot.mp3", 1.0f},
-    {"publicAudio/english/pubrainboot.mp3", 1.0f},
-    {"publicAudio/english/pubumbrella.mp3", 0.75f},
-    {"publicAudio/english/pubswimgoggles.mp3", 1.0f},
-    {"publicAudio/english/pubswimgoggles.mp3", 0.9f},
-    {"publicAudio/english/pubbeachball.mp3", 1.0f},
-    {"publicAudio/english/pubbucket.mp3", 0.9f},
-    {"publicAudio/english/pubbeachspade.mp3", 1.0f},
-    {"publicAudio/english/pubbeachrake.mp3", 1.0f},
-    {"publicAudio/english/pubfan.mp3", 0.9f},
-    {"publicAudio/english/pubfan.mp3", 0.9f},
-    {"publicAudio/english/pubswimcap.mp3", 0.9f},
-    {"publicAudio/english/pubswimring.mp3", 0.75f},
-    {"publicAudio/english/pubswimring.mp3", 0.8f},
-    {"publicAudio/english/pubswimring.mp3", 0.8f},
-    {"publicAudio/english/pubswimring.mp3", 0.8f},
-    {"publicAudio/english/pubjuice.mp3", 1.0f},
-    {"publicAudio/english/pubwater.mp3", 0.8f},
-    {"publicAudio/english/pubhoney.mp3", 1.0f},
-    {"publicAudio/english/pubcola.mp3", 1.0f},
-    {"publicAudio/english/pubicecream.mp3", 1.0f},
-    {"publicAudio/english/pubicecream.mp3", 1.0f},
-    {"publicAudio/english/pubicecream.mp3", 1.0f},
-    {"publicAudio/english/pubwatermelon.mp3", 0.9f},
-    {"publicAudio/english/publemon.mp3", 1.0f},
-    {"publicAudio/english/pubstrawberry.mp3", 1.0f},
-    {"publicAudio/english/pubblueberry.mp3", 1.0f},
-    {"publicAudio/english/pubmango.mp3", 1.0f},
-    {"publicAudio/english/pubgrapes.mp3", 0.9f},
-    {"publicAudio/english/pubpeach.mp3", 1.0f},
-    {"publicAudio/english/pubapple.mp3", 1.0f},
+    {words::pubcap_mp3, 1.0f},         {words::pubsunglass_mp3, 1.0f},
+    {words::pubhat_mp3, 1.0f},         {words::pubtshirt_mp3, 0.8f},
+    {words::pubpants_mp3, 0.85f},      {words::pubtrousers_mp3, 0.8f},
+    {words::pubvest_mp3, 0.8f},        {words::pubslippers_mp3, 1.0f},
+    {words::pubrainboot_mp3, 1.0f},    {words::pubrainboot_mp3, 1.0f},
+    {words::pubumbrella_mp3, 0.75f},   {words::pubswimgoggles_mp3, 1.0f},
+    {words::pubswimgoggles_mp3, 0.9f}, {words::pubbeachball_mp3, 1.0f},
+    {words::pubbucket_mp3, 0.9f},      {words::pubbeachspade_mp3, 1.0f},
+    {words::pubbeachrake_mp3, 1.0f},   {words::pubfan_mp3, 0.9f},
+    {words::pubfan_mp3, 0.9f},         {words::pubswimcap_mp3, 0.9f},
+    {words::pubswimring_mp3, 0.75f},   {words::pubswimring_mp3, 0.8f},
+    {words::pubswimring_mp3, 0.8f},    {words::pubswimring_mp3, 0.8f},
+    {words::pubjuice_mp3, 1.0f},       {words::pubwater_mp3, 0.8f},
+    {words::pubhoney_mp3, 1.0f},       {words::pubcola_mp3, 1.0f},
+    {words::pubicecream_mp3, 1.0f},    {words::pubicecream_mp3, 1.0f},
+    {words::pubicecream_mp3, 1.0f},    {words::pubwatermelon_mp3, 0.9f},
+    {words::publemon_mp3, 1.0f},       {words::pubstrawberry_mp3, 1.0f},
+    {words::pubblueberry_mp3, 1.0f},   {words::pubmango_mp3, 1.0f},
+    {words::pubgrapes_mp3, 0.9f},      {words::pubpeach_mp3, 1.0f},
+    {words::pubapple_mp3, 1.0f},
 };
 constexpr const Kind& kind(int k) {
     return kKinds[k - 1];
