@@ -1,6 +1,7 @@
 // Scenario tests of a shopping trip: the list, right and wrong drops, completion and the reset.
 #include <set>
 
+#include "HostEntryPoints.h"
 #include "SKLoading.h"
 #include "ShoppingFixture.h"
 
@@ -180,6 +181,27 @@ TEST_F(TripTest, TheHomeButtonAndBackKeyLeadToTheMapAndReleaseTheShop) {
     EXPECT_EQ(s.first<Marvo_ShoppingLayer>(), nullptr);
     EXPECT_FALSE(stage::SpriteFrameCache::getInstance()->hasFrame("s188thing0001.png"));
     EXPECT_TRUE(s.playedEffect("publicAudio/pubclick.mp3"));
+}
+
+}  // namespace
+
+namespace {
+
+// The ways in: the loading screen's scene number, and the host's catalogue id through the bare
+// level loader.
+TEST(SupermarketEntry, SceneNumberSixAndCatalogueIdSixtyEightOpenTheShop) {
+    Scenario s;
+    ASSERT_TRUE(s.boot());
+    s.run(SKLoading::scene(6));
+    s.advance(1.6);
+    EXPECT_NE(s.first<Marvo_ShoppingLayer>(), nullptr);
+
+    s.run(SKLoading::scene(2));
+    s.advance(2.0);
+    ASSERT_EQ(s.first<Marvo_ShoppingLayer>(), nullptr);
+    s.deliver([] { nativeOpenLevel(68); });
+    s.frames(3);
+    EXPECT_NE(s.first<Marvo_ShoppingLayer>(), nullptr);
 }
 
 }  // namespace
