@@ -62,6 +62,10 @@ void TourRunner::play(const Step& s) {
             director->dispatchBackKey();
             frames(1);
             break;
+        case Step::Kind::Seed:
+            events_.add("step", "seed " + std::to_string(s.seed));
+            stage::Random::seed(s.seed);
+            break;
         case Step::Kind::Wait:
             frames(s.seconds > 0 ? static_cast<int>(std::lround(s.seconds * 60)) : 0);
             break;
