@@ -1,5 +1,7 @@
 // The home screen: the close question and its "No", the big button's sparkle, the green fade,
 // the loading backdrop, and back home from the level map.
+#include "ZQMainLayer.h"
+#include "tour/Journeys.h"
 #include "tour/TourScript.h"
 
 namespace {
@@ -12,7 +14,7 @@ tour::Section home(100, "home", [] {
         tap(790, 304),
         wait(0.5),
         shot("home-after-no"),  // "No": the game goes on
-        tap(640, 320),
+        tapHomeButton(ZQMainLayer::kTagBigButton),
         wait(0.25),
         shot("home-big-button-sparkle"),
         wait(0.55),
