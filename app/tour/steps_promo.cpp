@@ -1,6 +1,6 @@
 // The promotion board with icons from a promotion server on loopback (the tour's own, or the one
 // --promo names): a new home screen's board comes down with a downloaded icon, the next trip
-// brings the next one, and a tap on it.
+// brings the next one, and a tap on it brings up the grown-ups' gate.
 #include <chrono>
 #include <thread>
 
@@ -41,8 +41,8 @@ tour::Section promotion(150, "promo", [] {
         shot("promo-board-next-icon"),
         tap(98, 729),
         wait(0.4),
-        shot("promo-board-tapped"),  // the host's page of other apps, as a notice
-        wait(2),
+        shot("promo-board-gate"),  // the grown-ups' gate before the page of other apps
+        wait(10.2),                // no answer: the gate closes with nothing opened
     };
 });
 
