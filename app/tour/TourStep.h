@@ -8,7 +8,7 @@ namespace tour {
 
 // One step of the headless tour. Points are design points (1280 x 768, origin bottom left).
 struct Step {
-    enum class Kind { Tap, Press, Move, Release, Back, Wait, Shot, Then };
+    enum class Kind { Tap, Press, Move, Release, Back, Wait, Shot, Then, Seed };
     Kind kind = Kind::Wait;
     float x = 0;
     float y = 0;
@@ -17,6 +17,7 @@ struct Step {
     std::string name;
     // Then: steps made when this step is reached, from what is on stage at that moment.
     std::function<std::vector<Step>()> then;
+    unsigned seed = 0;
 };
 
 inline Step makeStep(Step::Kind kind, float x = 0, float y = 0, int id = 0) {
@@ -62,6 +63,14 @@ inline Step then(std::function<std::vector<Step>()> steps) {
 // Appends `more` to `steps`.
 inline void append(std::vector<Step>& steps, const std::vector<Step>& more) {
     steps.insert(steps.end(), more.begin(), more.end());
+}
+
+// The game's random draws from here on come from `seed`, so that what a section meets (where
+// things hide, which way an insect flies) does not depend on the sections before it.
+inline Step seed(unsigned value) {
+    Step s = makeStep(Step::Kind::Seed);
+    s.seed = value;
+    return s;
 }
 
 const char* kindName(Step::Kind kind);
