@@ -1,14 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tour {
 
 // One step of the headless tour. Points are design points (1280 x 768, origin bottom left).
 struct Step {
-    enum class Kind { Tap, Press, Move, Release, Back, Wait, Shot, Then, Seed };
+    enum class Kind { Tap, Press, Move, Release, Back, Wait, Shot, Then, Seed, Random };
     Kind kind = Kind::Wait;
     float x = 0;
     float y = 0;
@@ -18,6 +20,8 @@ struct Step {
     // Then: steps made when this step is reached, from what is on stage at that moment.
     std::function<std::vector<Step>()> then;
     unsigned seed = 0;
+    // Random: the values the game's next random draws return.
+    std::vector<uint32_t> values{};
 };
 
 inline Step makeStep(Step::Kind kind, float x = 0, float y = 0, int id = 0) {
@@ -70,6 +74,14 @@ inline void append(std::vector<Step>& steps, const std::vector<Step>& more) {
 inline Step seed(unsigned value) {
     Step s = makeStep(Step::Kind::Seed);
     s.seed = value;
+    return s;
+}
+
+// Queues values for the game's next random draws, so that a section can play a known round
+// (the values are taken by whatever draws next: queue them when only the game draws).
+inline Step scriptRandom(std::vector<uint32_t> values) {
+    Step s = makeStep(Step::Kind::Random);
+    s.values = std::move(values);
     return s;
 }
 
