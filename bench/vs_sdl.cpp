@@ -1,7 +1,8 @@
 // Our renderer against SDL2's own renderer with its OpenGL ES 2 back end, on the same scene: a
 // full-screen opaque backdrop and 150, 500 or 2,000 rotated, tinted, half-transparent sprites of
-// four round pictures, filtered bilinearly by both. Frames of the two alternate within one run (each on its own GL context,
-// GPU work included); the counter `ratio` is our time divided by SDL's.
+// four round pictures, filtered bilinearly by both. Frames of the two alternate within one run
+// (each on its own GL context, GPU work included); the counter `ratio` is our time divided by
+// SDL's.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 

@@ -54,8 +54,10 @@ class FrameClock {
 inline void reportFrames(benchmark::State& state, const FrameClock& clock) {
     reportFrames(state);
     const double frames = static_cast<double>(state.iterations());
-    if (frames > 0)
-        state.counters["budget_share"] = clock.elapsedSeconds() * 1000.0 / frames / kFrameBudgetMs;
+    if (frames <= 0) return;
+    const double ms = clock.elapsedSeconds() * 1000.0 / frames;
+    state.counters["ms_per_frame"] = ms;  // a plain number: the name carries the unit
+    state.counters["budget_share"] = ms / kFrameBudgetMs;
 }
 
 // A fresh engine on the asset pack with a scratch writable folder, a quiet log and, where the
