@@ -63,44 +63,51 @@ std::string compare(const Frame& plain, const Frame& fast) {
 }
 
 struct TourScene {
-    const char* name;
+    const char* name;  // null: scene number `value`
     std::function<stage::Ptr<stage::Scene>()> build;
     double seconds;  // played before the frames are compared
     std::function<void(harness::Scenario&)> then;
+    int value = 0;
+    std::string label() const { return name ? name : "scene number " + std::to_string(value); }
 };
 
-const std::vector<TourScene>& tourScenes() {
-    static const std::vector<TourScene> scenes = {
+// Every scene of the loading screen's table that is built (games join as they land), the
+// loading screen itself and the quiz's reward overlay.
+std::vector<TourScene> tourScenes() {
+    std::vector<TourScene> list = {
         {"loading", [] { return SKLoading::scene(scenes::kLevelMap); }, 0.5, nullptr},
-        {"home", [] { return SKLoading::buildScene(scenes::kHome); }, 3, nullptr},
-        {"map", [] { return SKLoading::buildScene(scenes::kLevelMap); }, 3, nullptr},
-        {"beach", [] { return SKLoading::buildScene(scenes::kBeach); }, 4, nullptr},
-        {"icecream", [] { return SKLoading::buildScene(scenes::kIcecream); }, 4, nullptr},
-        {"spider", [] { return SKLoading::buildScene(scenes::kSpider); }, 8, nullptr},
-        {"quiz", [] { return SKLoading::buildScene(scenes::kQuiz); }, 4, nullptr},
         {"reward", [] { return SKLoading::buildScene(scenes::kQuiz); }, 1,
          [](harness::Scenario& s) {
              if (auto* quiz = s.first<Restanrant_TestLayer>()) quiz->createTheWinLayer();
              s.advance(2);
          }},
     };
-    return scenes;
+    const int numbers[] = {scenes::kHome,     scenes::kBeach,       scenes::kLevelMap,
+                           scenes::kDressUp,  scenes::kSupermarket, scenes::kIcecream,
+                           scenes::kSwimming, scenes::kSpider,      scenes::kQuiz};
+    for (int value : numbers) {
+        if (!SKLoading::hasScene(value)) continue;
+        // Long enough for intros to settle and the spider's weather to change.
+        list.push_back({nullptr, [value] { return SKLoading::buildScene(value); }, 8, nullptr});
+        list.back().value = value;
+    }
+    return list;
 }
 
 TEST(FillPath, EveryTourSceneLooksTheSameOnBothPaths) {
     for (const TourScene& scene : tourScenes()) {
-        SCOPED_TRACE(scene.name);
+        SCOPED_TRACE(scene.label());
         harness::Scenario s;
         if (!s.canDraw()) GTEST_SKIP() << "no headless OpenGL ES here";
         auto built = scene.build();
-        ASSERT_NE(built, nullptr) << "scene " << scene.name << " was not built";
+        ASSERT_NE(built, nullptr) << scene.label() << " was not built";
         s.run(built);
         s.advance(scene.seconds);
         if (scene.then) scene.then(s);
         const Frame plain = draw(s, false);
         const Frame fast = draw(s, true);
         ASSERT_FALSE(plain.rgba.empty());
-        EXPECT_EQ(compare(plain, fast), "") << "scene " << scene.name;
+        EXPECT_EQ(compare(plain, fast), "") << scene.label();
     }
 }
 
