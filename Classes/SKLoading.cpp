@@ -4,6 +4,7 @@
 
 #include "Game/restaurant/Restanrant_TestLayer.h"
 #include "Game/spider/SKSpiderGame.h"
+#include "Game/swimming/CZQSCSwimming.h"
 #include "PlaceholderLayer.h"
 #include "ZQMainLayer.h"
 #include "ZQMarvoChooseLayer.h"
@@ -29,7 +30,7 @@ constexpr SceneRow kScenes[] = {
     {5, nullptr, "dress-up game"},             // changeClothesLayer::scene()
     {6, nullptr, "supermarket game"},          // Marvo_ShoppingLayer::scene()
     {7, nullptr, "ice-cream and juice game"},  // ZQIcecream_JuiceLayer::scene()
-    {8, nullptr, "swimming-pool game"},        // CZQSCSwimming::scene()
+    {8, [] { return CZQSCSwimming::scene(); }, "swimming-pool game"},
     {9, [] { return SKSpiderGame::scene(); }, "spider game"},
     {11, [] { return Restanrant_TestLayer::scene(); }, "restaurant quiz"},
 };

@@ -5,6 +5,7 @@
 
 #include "stage/base/Log.h"
 #include "stage/core/Director.h"
+#include "stage/io/UserDefault.h"
 #include "stage/platform/HeadlessRunner.h"
 
 namespace tour {
@@ -63,6 +64,10 @@ void TourRunner::play(const Step& s) {
             break;
         case Step::Kind::Wait:
             frames(s.seconds > 0 ? static_cast<int>(std::lround(s.seconds * 60)) : 0);
+            break;
+        case Step::Kind::Setting:
+            events_.add("step", "setting " + s.name + " = " + std::to_string(s.id));
+            stage::UserDefault::getInstance()->setIntegerForKey(s.name, s.id);
             break;
         case Step::Kind::Shot: {
             const std::string path = outDir_ + "/" + s.name + ".png";

@@ -7,7 +7,7 @@ namespace tour {
 
 // One step of the headless tour. Points are design points (1280 x 768, origin bottom left).
 struct Step {
-    enum class Kind { Tap, Press, Move, Release, Back, Wait, Shot };
+    enum class Kind { Tap, Press, Move, Release, Back, Wait, Shot, Setting };
     Kind kind = Kind::Wait;
     float x = 0;
     float y = 0;
@@ -37,6 +37,11 @@ inline Step wait(double seconds) {
 // A screenshot "NAME.png" in the output folder; names must be unique within the tour.
 inline Step shot(const std::string& name) {
     return {Step::Kind::Shot, 0, 0, 0, 0, name};
+}
+
+// The integer setting NAME written as the host app writes it (for example "gameLanguage").
+inline Step setting(const std::string& name, int value) {
+    return {Step::Kind::Setting, 0, 0, value, 0, name};
 }
 
 const char* kindName(Step::Kind kind);

@@ -1,7 +1,7 @@
 #include "Animals.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <map>
 
