@@ -1,7 +1,6 @@
 #include "Game/swimming/CZQSCSwimming.h"
 
 #include "Game/swimming/CZQSCSwimmingData.h"
-#include "Game/swimming/SwimmingLayout.h"
 #include "PersonalApi.h"
 
 using namespace swimming;
@@ -18,28 +17,11 @@ stage::AudioEngine* audio() {
 }  // namespace
 
 Ptr<stage::Scene> CZQSCSwimming::scene() {
-    auto layer = create();
-    if (!layer) {
-        stage::log("CZQSCSwimming: the swimming-pool game could not be built");
-        return nullptr;
-    }
-    auto scene = stage::Scene::create();
-    scene->addChild(layer);
-    return scene;
+    return stage::Scene::createWith(create());
 }
 
 Ptr<CZQSCSwimming> CZQSCSwimming::create() {
-    auto layer = std::make_shared<CZQSCSwimming>();
-    if (!layer->init()) return nullptr;
-    return layer;
-}
-
-CZQSCSwimming::~CZQSCSwimming() {
-    removeAllChildrenWithCleanup(true);
-    auto* frames = stage::SpriteFrameCache::getInstance();
-    for (const char* sheet : {kPoolSheet, kBoardSheet})
-        frames->removeSpriteFramesFromFile(std::string(sheet) + ".plist");
-    stage::TextureCache::getInstance()->removeUnusedTextures();
+    return stage::createNode<CZQSCSwimming>();
 }
 
 bool CZQSCSwimming::init() {
@@ -57,7 +39,7 @@ bool CZQSCSwimming::init() {
         back->setScaleX(kBackgroundScaleX);
         addChild(back, kBackgroundZ);
     }
-    addLayoutList(kLayout, kSpriteList, poolBatch);
+    PersonalApi::creatSpriteByPlistNew(kLayout, kSpriteList, poolBatch);
     for (size_t i = 0; i < roomPoints.size(); ++i)
         roomPoints[i] = Vec2(kRoomPoints[i].x, kRoomPoints[i].y);
     createBoardWord();
@@ -69,15 +51,12 @@ bool CZQSCSwimming::init() {
     lionSideReady = lionBoardReady = true;
     rabbitForward = umbrellaOpen = prop101Home = prop102Home = prop103Home = chairHome = true;
     iceLicks = 0;
-    setTouchMode(Touch::OneByOne);
-    setTouchPriority(0);
-    setSwallowsTouches(false);
     return true;
 }
 
 void CZQSCSwimming::onEnter() {
     audio()->playBackgroundMusic(kMusic, true);
-    setTouchEnabled(true);
+    enableTargetedTouches(0, false);
     GameBaseLayer::onEnter();
 }
 
@@ -122,18 +101,8 @@ bool CZQSCSwimming::isReady(int tag) const {
 
 void CZQSCSwimming::createBoardWord() {
     const int language = stage::UserDefault::getInstance()->getIntegerForKey(kLanguageKey, 0);
-    const char* list = language == kLanguageEnglish ? kBoardsEnglish : kBoardsChinese;
-    const stage::Dictionary root = stage::Plist::loadFile(kLayout);
-    for (const stage::PlistValue& value : root.arrayForKey(list)) {
-        const stage::Dictionary& entry = value.dictValue();
-        stage::Sprite* sign = addLayoutSprite(entry, boardBatch);
-        auto word = sign ? stage::Sprite::createWithSpriteFrameName(entry.stringForKey("wordName"))
-                         : nullptr;
-        if (!word) continue;
-        const stage::Size& size = sign->getContentSize();
-        word->setPosition(Vec2(size.width / 2, size.height / 2));
-        sign->addChild(word, 0, kTagWord);
-    }
+    PersonalApi::creatWordBoardsByPlist(
+        kLayout, language == kLanguageEnglish ? kBoardsEnglish : kBoardsChinese, boardBatch);
 }
 
 void CZQSCSwimming::initSprite() {
@@ -197,7 +166,7 @@ bool CZQSCSwimming::touchRule(stage::Sprite* sprite, bool& stop) {
             audio()->playEffect(kBuzz);
             sprite->runAction(
                 Sequence::create(MoveBy::create(1, Vec2(150, 0)),
-                                 CallFuncN::create([this](Node* bee) { flyBack(bee); })));
+                                 waitThenWithNode(0, [this](Node* bee) { flyBack(bee); })));
             return false;
         case kRabbit:
             touchAnimal(sprite, rabbitReady);
@@ -240,7 +209,7 @@ bool CZQSCSwimming::touchRule(stage::Sprite* sprite, bool& stop) {
             if (!sprite->isVisible()) return false;
             sprite->setVisible(false);
             audio()->playEffect(kDrinkClip);
-            sprite->runAction(Sequence::create(DelayTime::create(4), Show::create()));
+            sprite->runAction(waitThenWithNode(4, [this](Node* n) { showSprite(n); }));
             return false;
         case kProp101:
         case kProp102:
@@ -278,9 +247,9 @@ void CZQSCSwimming::touchDoor(stage::Sprite* door, bool& stop) {
     lastDoor = tag;
     const int scene = static_cast<int>(stage::arc4random() & 3);
     randomShowAnimal(scene, tag - 1);
-    const char* frames = kDoorFrames[tag - 1];
+    const assets::FrameRun& frames = kDoorFrames[tag - 1];
     door->runAction(
-        PersonalApi::getActionByArray(kDoorFrameCount, frames, 1, false, false, 0.15f, 0, 1));
+        PersonalApi::getActionByArray(frames.count, frames.prefix, 1, false, false, 0.15f, 0, 1));
     door->runAction(Sequence::create(
         DelayTime::create(2.5f), CallFuncN::create([this](Node* n) { reversedDoorAction(n); }),
         DelayTime::create(0.8f), CallFuncN::create([this](Node* n) { setCanTouch(n); })));
@@ -327,7 +296,7 @@ void CZQSCSwimming::lickIceCream(stage::Sprite* ice) {
     iceLicks = 0;
     ice->setVisible(false);
     showFrame(ice, kIceCreamFrames[0]);
-    ice->runAction(Sequence::create(DelayTime::create(4), Show::create()));
+    ice->runAction(stage::waitThenWithNode(4, [this](Node* n) { showSprite(n); }));
 }
 
 void CZQSCSwimming::toggleProp(stage::Sprite* prop) {

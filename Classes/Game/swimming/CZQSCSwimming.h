@@ -13,7 +13,6 @@ class CZQSCSwimming : public GameBaseLayer {
     static stage::Ptr<stage::Scene> scene();
     static stage::Ptr<CZQSCSwimming> create();
 
-    ~CZQSCSwimming() override;
     bool init() override;
     void onEnter() override;
     void onExit() override;

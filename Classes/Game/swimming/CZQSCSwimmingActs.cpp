@@ -1,7 +1,6 @@
 // The acts of the pool's animals and things, and the water effects.
 #include "Game/swimming/CZQSCSwimming.h"
 #include "Game/swimming/CZQSCSwimmingData.h"
-#include "Game/swimming/SwimmingLayout.h"
 #include "PersonalApi.h"
 
 using namespace swimming;
@@ -61,7 +60,7 @@ void CZQSCSwimming::showBoardAndVideo(Node* sprite) {
     if (!sign) return;
     if (word) showFrame(sign->getChildByTag(kTagWord), word);
     sign->setVisible(true);
-    sign->runAction(Sequence::create(DelayTime::create(2), Hide::create()));
+    sign->runAction(waitThenWithNode(2, [this](Node* n) { hiddenSprite(n); }));
 }
 
 void CZQSCSwimming::animalActions(Node* sprite) {
@@ -95,11 +94,12 @@ void CZQSCSwimming::actRabbit(Node* rabbit) {
     // One touch plays the hop forward, the next backward.
     if (rabbitForward) {
         rabbitForward = false;
-        rabbit->runAction(
-            PersonalApi::getActionByArray(5, kRabbitAct, 1, false, false, 0.15f, 0, 1));
+        rabbit->runAction(PersonalApi::getActionByArray(kRabbitAct.count, kRabbitAct.prefix, 1,
+                                                        false, false, 0.15f, 0, 1));
     } else {
         rabbitForward = true;
-        rabbit->runAction(PersonalApi::getReverseActionByArray(5, kRabbitAct, 0.15f, 0, 1));
+        rabbit->runAction(
+            PersonalApi::getReverseActionByArray(kRabbitAct.count, kRabbitAct.prefix, 0.15f, 0, 1));
     }
     rabbit->runAction(Sequence::create(DelayTime::create(0.8f),
                                        CallFuncN::create([this](Node* n) { setCanTouch(n); })));
@@ -108,14 +108,14 @@ void CZQSCSwimming::actRabbit(Node* rabbit) {
 void CZQSCSwimming::actElephant(Node* elephant) {
     using namespace stage;
     if (stage::arc4random() & 2) {
-        elephant->runAction(
-            PersonalApi::getActionByArray(8, kElephantAct, 1, true, false, 0.24f, 0, 1));
+        elephant->runAction(PersonalApi::getActionByArray(kElephantRaise, kElephantAct.prefix, 1,
+                                                          true, false, 0.24f, 0, 1));
         elephant->runAction(Sequence::create(
             DelayTime::create(2.2f), CallFunc::create([this] { createWaterHall(); }),
             DelayTime::create(2.5f), CallFuncN::create([this](Node* n) { setCanTouch(n); })));
     } else {
-        elephant->runAction(
-            PersonalApi::getActionByArray(10, kElephantAct, 1, false, false, 0.24f, 0, 1));
+        elephant->runAction(PersonalApi::getActionByArray(kElephantAct.count, kElephantAct.prefix,
+                                                          1, false, false, 0.24f, 0, 1));
         elephant->runAction(Sequence::create(
             DelayTime::create(2.3f), CallFunc::create([this] { createPaoPao(); }),
             DelayTime::create(0.2f), CallFuncN::create([this](Node* n) { setCanTouch(n); })));
@@ -144,7 +144,8 @@ void CZQSCSwimming::actCat(Node* cat) {
         DelayTime::create(1.9f), CallFuncN::create([this](Node* n) { spriteAction2(n); }),
         DelayTime::create(1.9f), CallFuncN::create([this](Node* n) { spriteAction3(n); }),
         DelayTime::create(0.3f), CallFuncN::create([this](Node* n) { setCanTouch(n); })));
-    cat->runAction(PersonalApi::getActionByArray(5, kCatDown, 1, false, false, 0.12f, 0, 1));
+    cat->runAction(PersonalApi::getActionByArray(kCatDown.count, kCatDown.prefix, 1, false, false,
+                                                 0.12f, 0, 1));
 }
 
 void CZQSCSwimming::actLionSide(Node* lion) {
@@ -176,7 +177,8 @@ void CZQSCSwimming::actLionBoard(Node* lion) {
     if (splash)
         splash->runAction(Sequence::create(DelayTime::create(2),
                                            CallFuncN::create([this](Node* n) { showSpray(n); })));
-    lion->runAction(PersonalApi::getActionByArray(8, kLionDive, 1, false, false, 0.12f, 0, 1));
+    lion->runAction(PersonalApi::getActionByArray(kLionDive.count, kLionDive.prefix, 1, false,
+                                                  false, 0.12f, 0, 1));
     audio()->playEffect(kLionDiveClip);
 }
 
@@ -185,12 +187,12 @@ void CZQSCSwimming::spriteAction1(Node* sprite) {
     if (!sprite) return;
     switch (sprite->getTag()) {
         case kMouse:
-            mouseSwimAnim = sprite->runAction(
-                PersonalApi::getActionByArray(2, kMouseSwim, 1, true, false, 0.15f, 0, 5));
+            mouseSwimAnim = sprite->runAction(PersonalApi::getActionByArray(
+                kMouseSwim.count, kMouseSwim.prefix, 1, true, false, 0.15f, 0, 5));
             break;
         case kCat: {
-            catWalkAnim = sprite->runAction(
-                PersonalApi::getActionByArray(2, kCatGo, 1, true, false, 0.15f, 0, 5));
+            catWalkAnim = sprite->runAction(PersonalApi::getActionByArray(
+                kCatGo.count, kCatGo.prefix, 1, true, false, 0.15f, 0, 5));
             const swimming::Place& to = kCatWalks[stage::arc4random() % 3];
             sprite->runAction(MoveTo::create(1.9f, at(to)));
             break;
@@ -221,8 +223,8 @@ void CZQSCSwimming::spriteAction2(Node* sprite) {
             break;
         case kCat:
             sprite->stopAction(catWalkAnim);
-            catBackAnim = sprite->runAction(
-                PersonalApi::getActionByArray(2, kCatCome, 1, true, false, 0.15f, 0, 5));
+            catBackAnim = sprite->runAction(PersonalApi::getActionByArray(
+                kCatCome.count, kCatCome.prefix, 1, true, false, 0.15f, 0, 5));
             sprite->runAction(MoveTo::create(1.8f, at(kCatHome)));
             break;
         case kBoat:
@@ -242,7 +244,8 @@ void CZQSCSwimming::spriteAction3(Node* cat) {
     if (!cat) return;
     cat->stopAction(catBackAnim);
     audio()->stopEffect(catSoundId);
-    cat->runAction(PersonalApi::getActionByArray(3, kCatUp, 1, false, false, 0.1f, 0, 1));
+    cat->runAction(
+        PersonalApi::getActionByArray(kCatUp.count, kCatUp.prefix, 1, false, false, 0.1f, 0, 1));
 }
 
 void CZQSCSwimming::setCanTouch(Node* sprite) {
@@ -293,8 +296,8 @@ void CZQSCSwimming::setCanTouch(Node* sprite) {
 
 void CZQSCSwimming::reversedDoorAction(Node* door) {
     if (!door || door->getTag() < kDoorOne || door->getTag() > kDoorFour) return;
-    door->runAction(PersonalApi::getReverseActionByArray(
-        kDoorFrameCount, kDoorFrames[door->getTag() - 1], 0.15f, 0, 1));
+    const assets::FrameRun& frames = kDoorFrames[door->getTag() - 1];
+    door->runAction(PersonalApi::getReverseActionByArray(frames.count, frames.prefix, 0.15f, 0, 1));
 }
 
 void CZQSCSwimming::randomShowAnimal(int sceneIndex, int doorIndex) {
@@ -307,7 +310,7 @@ void CZQSCSwimming::randomShowAnimal(int sceneIndex, int doorIndex) {
     room->setPosition(roomPoints[static_cast<size_t>(doorIndex)]);
     poolBatch->addChild(room, kRoomZ);
     const std::string& name = entry.stringForKey("name");
-    if (auto animal = Sprite::createWithSpriteFrameName(name + "1.png")) {
+    if (auto animal = Sprite::createWithSpriteFrameName(PersonalApi::frameName(name.c_str(), 1))) {
         animal->setPosition(Vec2(static_cast<float>(entry.intForKey("x")),
                                  static_cast<float>(entry.intForKey("y"))));
         room->addChild(animal);
@@ -315,7 +318,7 @@ void CZQSCSwimming::randomShowAnimal(int sceneIndex, int doorIndex) {
             animal->runAction(
                 PersonalApi::getActionByArray(2, name.c_str(), 1, false, false, 0.15f, 0.15f, 15));
     }
-    room->runAction(Sequence::create(DelayTime::create(3.5f), RemoveSelf::create()));
+    room->runAction(waitThenWithNode(3.5f, [this](Node* n) { removeSpriteSelf(n); }));
 }
 
 void CZQSCSwimming::beeSpriteAction() {
@@ -323,16 +326,18 @@ void CZQSCSwimming::beeSpriteAction() {
     stage::Sprite* bee = pool(kBee);
     if (!bee) return;
     bee->stopAllActions();
-    bee->runAction(PersonalApi::getActionByArray(2, kBeeFly, 1, false, false, 0.05f, 0.05f, 0));
+    bee->runAction(PersonalApi::getActionByArray(kBeeFly.count, kBeeFly.prefix, 1, false, false,
+                                                 0.05f, 0.05f, 0));
 }
 
 void CZQSCSwimming::flyBack(Node* bee) {
     using namespace stage;
     if (!bee) return;
     bee->stopAllActions();
-    bee->runAction(PersonalApi::getActionByArray(2, kBeeBack, 1, false, false, 0.05f, 0.05f, 0));
+    bee->runAction(PersonalApi::getActionByArray(kBeeBack.count, kBeeBack.prefix, 1, false, false,
+                                                 0.05f, 0.05f, 0));
     bee->runAction(Sequence::create(MoveBy::create(1, Vec2(-150, 0)),
-                                    CallFunc::create([this] { beeSpriteAction(); })));
+                                    waitThen(0, [this] { beeSpriteAction(); })));
 }
 
 void CZQSCSwimming::mouseSpriteAction() {
@@ -347,8 +352,9 @@ void CZQSCSwimming::showSpray(Node* splash) {
     using namespace stage;
     if (!splash) return;
     splash->setVisible(true);
-    splash->runAction(PersonalApi::getActionByArray(7, kSpray, 1, false, false, 0.1f, 0, 1));
-    splash->runAction(Sequence::create(DelayTime::create(0.8f), Hide::create()));
+    splash->runAction(
+        PersonalApi::getActionByArray(kSpray.count, kSpray.prefix, 1, false, false, 0.1f, 0, 1));
+    splash->runAction(waitThenWithNode(0.8f, [this](Node* n) { hiddenSprite(n); }));
 }
 
 void CZQSCSwimming::createWaterHall() {
@@ -386,7 +392,7 @@ void CZQSCSwimming::addEffect(const char* plist, Vec2 where, int z, float second
     effect->setPosition(where);
     addChild(effect, z, tag);
     if (seconds > 0)
-        effect->runAction(Sequence::create(DelayTime::create(seconds), RemoveSelf::create()));
+        effect->runAction(waitThenWithNode(seconds, [this](Node* n) { removeSpriteSelf(n); }));
 }
 
 void CZQSCSwimming::elePlayVideo() {

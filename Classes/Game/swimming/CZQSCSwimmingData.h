@@ -1,17 +1,24 @@
 #pragma once
 
+#include "AssetNames.h"
+
 // Names, tags, places and timings of the swimming-pool game.
 namespace swimming {
 
+namespace pic = assets::s185swimming::image;
+namespace sfx = assets::s185swimming::video;
+namespace frame = assets::frame;
+namespace run = assets::run;
+
 // Sheets (names without extension for the batch nodes), the layout file and its lists.
-constexpr const char* kPoolSheet = "s185swimming/image/swimmingPoolImage1";
-constexpr const char* kBoardSheet = "s185swimming/image/swimmingBoard";
-constexpr const char* kLayout = "s185swimming/image/swimmingSprites.plist";
+constexpr const char* kPoolSheet = pic::swimmingPoolImage1_sheet;
+constexpr const char* kBoardSheet = pic::swimmingBoard_sheet;
+constexpr const char* kLayout = pic::swimmingSprites_plist;
 constexpr const char* kSpriteList = "sprites";
 constexpr const char* kBoardsEnglish = "boardwordEn";
 constexpr const char* kBoardsChinese = "boardwordCh";
 constexpr const char* kRoomList = "bathhouse";
-constexpr const char* kBackground = "s185swimming/image/s185bg.png";
+constexpr const char* kBackground = pic::s185bg_png;
 constexpr const char* kLanguageKey = "gameLanguage";
 constexpr int kLanguageEnglish = 1;
 constexpr int kPoolZ = 1, kBoardZ = 2, kBackgroundZ = -1;
@@ -55,15 +62,10 @@ struct Place {
     float x, y;
 };
 constexpr Place kRoomPoints[] = {{402, 729}, {612, 729}, {830, 729}, {1050, 729}};
-constexpr const char* kDoorFrames[] = {"s185doorOne", "s185doorTwo", "s185doorThree",
-                                       "s185doorFour"};
-// asset: s185doorOne1.png asset: s185doorOne6.png asset: s185doorTwo1.png
-// asset: s185doorTwo6.png asset: s185doorThree1.png asset: s185doorThree6.png
-// asset: s185doorFour1.png asset: s185doorFour6.png
-constexpr int kDoorFrameCount = 6;
-constexpr const char* kRoomSounds[] = {
-    "s185swimming/video/s185funny1.mp3", "s185swimming/video/s185toilet.mp3",
-    "s185swimming/video/s185funny2.mp3", "s185swimming/video/s185shower.mp3"};
+constexpr assets::FrameRun kDoorFrames[] = {run::s185doorOne, run::s185doorTwo, run::s185doorThree,
+                                            run::s185doorFour};
+constexpr const char* kRoomSounds[] = {sfx::s185funny1_mp3, sfx::s185toilet_mp3,
+                                       sfx::s185funny2_mp3, sfx::s185shower_mp3};
 
 // Idle motions: a move by (dx, dy) over `out` seconds and back over `back`, for ever.
 struct Bob {
@@ -84,15 +86,15 @@ struct Line {
     const char* word;
 };
 constexpr Line kRabbitLines[] = {
-    {"s185swimming/video/s185rabbit.mp3", "s185187english.png"},
-    {"s186icecream/audio/s186rabbit_hot.mp3", "s186hotEn.png"},
-    {"s186icecream/audio/s186rabbit_juice.mp3", "s186juiceEn.png"},
-    {"s186icecream/audio/s186rabbit_icecream.mp3", "s186iceEn.png"},
+    {sfx::s185rabbit_mp3, frame::s185187english_png},
+    {assets::s186icecream::audio::s186rabbit_hot_mp3, frame::s186hotEn_png},
+    {assets::s186icecream::audio::s186rabbit_juice_mp3, frame::s186juiceEn_png},
+    {assets::s186icecream::audio::s186rabbit_icecream_mp3, frame::s186iceEn_png},
 };
 // The lions' lines: bit 0 clear, bit 0 set.
 constexpr Line kLionLines[] = {
-    {"s185swimming/video/s185lion.mp3", "s185187english.png"},
-    {"s186icecream/audio/s186lion_hot.mp3", "s186hotEn.png"},
+    {sfx::s185lion_mp3, frame::s185187english_png},
+    {assets::s186icecream::audio::s186lion_hot_mp3, frame::s186hotEn_png},
 };
 
 // Props that swap between a home pose and an away pose.
@@ -151,61 +153,63 @@ constexpr float kRippleBelowY = 249;
 constexpr float kBallPress = 10, kDuckDive = 56;
 
 // Frames.
-constexpr const char* kBeeFly = "s185bee000";            // frames 1..2
-constexpr const char* kBeeBack = "s185beeBack";          // frames 1..2
-constexpr const char* kRabbitAct = "s185rabbit000";      // frames 1..5
-constexpr const char* kElephantAct = "s185elephant000";  // frames 1..10
-constexpr const char* kMouseSwim = "s185mouse0";         // frames 1..2
-constexpr const char* kMouseRest = "s185mouse1.png";
-constexpr const char* kCatDown = "s185catdown0";    // frames 1..5
-constexpr const char* kCatGo = "s185catgo0";        // frames 1..2
-constexpr const char* kCatCome = "s185catcome0";    // frames 1..2
-constexpr const char* kCatUp = "s185catUp0";        // frames 1..3
-constexpr const char* kLionDive = "s185lionpa000";  // frames 1..8
-constexpr const char* kLionBoardStill = "s185lionpa0001.png";
-constexpr const char* kSpray = "s185spray000";  // frames 1..7
-constexpr const char* kSprayFirst = "s185spray0001.png";
-constexpr const char* kBoatStill = "s185boat.png";
-constexpr const char* kBoatMoving = "s185boat1.png";
-constexpr const char* kDuckStill = "s185duck.png";
-constexpr const char* kDuckMoving = "s185duck2.png";
-constexpr const char* kIceCreamFrames[] = {"s185icecream1.png", "s185icecream2.png",
-                                           "s185icecream3.png"};
-constexpr const char* kUmbrellaOpen = "s185nmbrella1.png";
-constexpr const char* kUmbrellaShut = "s185nmbrella2.png";
-constexpr const char* kShadowOpen = "s185nmbrella3.png";
-constexpr const char* kShadowShut = "s185nmbrella4.png";
-constexpr const char* kBubble = "s185paopao.png";
+constexpr assets::FrameRun kBeeFly = run::s185bee000;
+constexpr assets::FrameRun kBeeBack = run::s185beeBack;
+constexpr assets::FrameRun kRabbitAct = run::s185rabbit000;
+constexpr assets::FrameRun kElephantAct = run::s185elephant000;
+// The water spout plays the trunk's first eight frames and back to the first.
+constexpr int kElephantRaise = 8;
+constexpr assets::FrameRun kMouseSwim = run::s185mouse0;
+constexpr const char* kMouseRest = frame::s185mouse1_png;
+constexpr assets::FrameRun kCatDown = run::s185catdown0;
+constexpr assets::FrameRun kCatGo = run::s185catgo0;
+constexpr assets::FrameRun kCatCome = run::s185catcome0;
+constexpr assets::FrameRun kCatUp = run::s185catUp0;
+constexpr assets::FrameRun kLionDive = run::s185lionpa000;
+constexpr const char* kLionBoardStill = frame::s185lionpa0001_png;
+constexpr assets::FrameRun kSpray = run::s185spray000;
+constexpr const char* kSprayFirst = frame::s185spray0001_png;
+constexpr const char* kBoatStill = frame::s185boat_png;
+constexpr const char* kBoatMoving = frame::s185boat1_png;
+constexpr const char* kDuckStill = frame::s185duck_png;
+constexpr const char* kDuckMoving = frame::s185duck2_png;
+constexpr const char* kIceCreamFrames[] = {frame::s185icecream1_png, frame::s185icecream2_png,
+                                           frame::s185icecream3_png};
+constexpr const char* kUmbrellaOpen = frame::s185nmbrella1_png;
+constexpr const char* kUmbrellaShut = frame::s185nmbrella2_png;
+constexpr const char* kShadowOpen = frame::s185nmbrella3_png;
+constexpr const char* kShadowShut = frame::s185nmbrella4_png;
+constexpr const char* kBubble = frame::s185paopao_png;
 
 // Particles.
-constexpr const char* kPopSpray = "s185swimming/image/water.plist";
-constexpr const char* kSpout = "s185swimming/image/elephwater.plist";
-constexpr const char* kRipple = "s185swimming/image/pooleffect.plist";
+constexpr const char* kPopSpray = pic::water_plist;
+constexpr const char* kSpout = pic::elephwater_plist;
+constexpr const char* kRipple = pic::pooleffect_plist;
 
 // Sounds.
-constexpr const char* kMusic = "s185swimming/video/s185bgmusic.ogg";
-constexpr const char* kPop = "s185swimming/video/s185ele2.mp3";
-constexpr const char* kKnock = "s185swimming/video/s185door.mp3";
-constexpr const char* kDoorsBack = "s185swimming/video/s185funny2.mp3";
-constexpr const char* kBuzz = "s185swimming/video/s185bee.mp3";
-constexpr const char* kShipMove = "s185swimming/video/s185shipmove.mp3";
-constexpr const char* kBallClip = "s185swimming/video/ball.mp3";
-constexpr const char* kLick = "s185swimming/video/s85eatice.mp3";
-constexpr const char* kDrinkClip = "s185swimming/video/s185drink.mp3";
-constexpr const char* kPropClip = "s185swimming/video/shep.mp3";
-constexpr const char* kChairClip = "s185swimming/video/s46chair.mp3";
-constexpr const char* kUmbrellaOpenClip = "s185swimming/video/umbrallaopen.mp3";
-constexpr const char* kUmbrellaShutClip = "s185swimming/video/umbrallaclose.mp3";
-constexpr const char* kQuack = "s185swimming/video/s185duck1.mp3";
-constexpr const char* kCrocodile = "s185swimming/video/s185croco.mp3";
-constexpr const char* kElephantWord = "s185swimming/video/s185ele.mp3";
-constexpr const char* kMouseWord = "s185swimming/video/s185mouse.mp3";
-constexpr const char* kCatWord = "s185swimming/video/s185cat.mp3";
-constexpr const char* kSoap = "s185swimming/video/s185sop.mp3";
-constexpr const char* kSpoutClip = "s185swimming/video/s185ele1.mp3";
-constexpr const char* kMouseSwimClip = "s185swimming/video/s185mouse1.mp3";
-constexpr const char* kCatWalkClip = "s185swimming/video/s185cat1.mp3";
-constexpr const char* kLionJump = "s185swimming/video/s185lion2.mp3";
-constexpr const char* kLionDiveClip = "s185swimming/video/s185lion1.mp3";
+constexpr const char* kMusic = sfx::s185bgmusic_ogg;
+constexpr const char* kPop = sfx::s185ele2_mp3;
+constexpr const char* kKnock = sfx::s185door_mp3;
+constexpr const char* kDoorsBack = sfx::s185funny2_mp3;
+constexpr const char* kBuzz = sfx::s185bee_mp3;
+constexpr const char* kShipMove = sfx::s185shipmove_mp3;
+constexpr const char* kBallClip = sfx::ball_mp3;
+constexpr const char* kLick = sfx::s85eatice_mp3;
+constexpr const char* kDrinkClip = sfx::s185drink_mp3;
+constexpr const char* kPropClip = sfx::shep_mp3;
+constexpr const char* kChairClip = sfx::s46chair_mp3;
+constexpr const char* kUmbrellaOpenClip = sfx::umbrallaopen_mp3;
+constexpr const char* kUmbrellaShutClip = sfx::umbrallaclose_mp3;
+constexpr const char* kQuack = sfx::s185duck1_mp3;
+constexpr const char* kCrocodile = sfx::s185croco_mp3;
+constexpr const char* kElephantWord = sfx::s185ele_mp3;
+constexpr const char* kMouseWord = sfx::s185mouse_mp3;
+constexpr const char* kCatWord = sfx::s185cat_mp3;
+constexpr const char* kSoap = sfx::s185sop_mp3;
+constexpr const char* kSpoutClip = sfx::s185ele1_mp3;
+constexpr const char* kMouseSwimClip = sfx::s185mouse1_mp3;
+constexpr const char* kCatWalkClip = sfx::s185cat1_mp3;
+constexpr const char* kLionJump = sfx::s185lion2_mp3;
+constexpr const char* kLionDiveClip = sfx::s185lion1_mp3;
 
 }  // namespace swimming
