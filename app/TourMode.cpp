@@ -7,6 +7,8 @@
 
 #include "AppDelegate.h"
 #include "Modes.h"
+#include "PromoHttpServer.h"
+#include "PromoServer.h"
 #include "Session.h"
 #include "host/DesktopHostApp.h"
 #include "host/ObservedHost.h"
@@ -72,6 +74,16 @@ int runTour(const CommandLine& cl) {
     }
     Session session(seeded, ownWritable);
     if (!session.ok()) return 1;
+    // Without --promo the tour serves the pack's promotion icons itself, from the first home
+    // screen on, so that no request goes to a server that is not there.
+    promo::PromoHttpServer promoServer;
+    if (cl.promo.empty()) {
+        std::string error;
+        if (promoServer.start(0, session.assets() + "/moreapp/server", &error))
+            usePromoServer(promoServer.address());
+        else
+            stage::log("tour: no promotion server: %s", error.c_str());
+    }
 
     int code = 0;
     {
