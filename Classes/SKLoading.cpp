@@ -30,17 +30,10 @@ constexpr SceneRow kScenes[] = {
     {scenes::kHome, [] { return ZQMainLayer::scene(true); }, "home screen"},
     {scenes::kBeach, nullptr, "beach game"},  // ZQSandBeach::scene()
     {scenes::kLevelMap, [] { return ZQMarvoChooseLayer::scene(); }, "level map"},
-<<<<<<< HEAD
-    {scenes::kDressUp, nullptr, "dress-up game"},              // changeClothesLayer::scene()
-    {scenes::kSupermarket, nullptr, "supermarket game"},       // Marvo_ShoppingLayer::scene()
-    {scenes::kIcecream, nullptr, "ice-cream and juice game"},  // ZQIcecream_JuiceLayer::scene()
-    {scenes::kSwimming, [] { return CZQSCSwimming::scene(); }, "swimming-pool game"},
-=======
     {scenes::kDressUp, nullptr, "dress-up game"},         // changeClothesLayer::scene()
     {scenes::kSupermarket, nullptr, "supermarket game"},  // Marvo_ShoppingLayer::scene()
     {scenes::kIcecream, [] { return ZQIcecream_JuiceLayer::scene(); }, "ice-cream and juice game"},
-    {scenes::kSwimming, nullptr, "swimming-pool game"},  // CZQSCSwimming::scene()
->>>>>>> main
+    {scenes::kSwimming, [] { return CZQSCSwimming::scene(); }, "swimming-pool game"},
     {scenes::kSpider, [] { return SKSpiderGame::scene(); }, "spider game"},
     {scenes::kQuiz, [] { return Restanrant_TestLayer::scene(); }, "restaurant quiz"},
 };
