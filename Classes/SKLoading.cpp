@@ -5,6 +5,7 @@
 #include "AssetNames.h"
 #include "Game/icecream/ZQIcecream_JuiceLayer.h"
 #include "Game/restaurant/Restanrant_TestLayer.h"
+#include "Game/s189sandbeach/ZQSandBeach.h"
 #include "Game/spider/SKSpiderGame.h"
 #include "Game/swimming/CZQSCSwimming.h"
 #include "PlaceholderLayer.h"
@@ -28,7 +29,7 @@ struct SceneRow {
 // A new game is one row here: its scene number (SceneNumbers.h) and its scene().
 constexpr SceneRow kScenes[] = {
     {scenes::kHome, [] { return ZQMainLayer::scene(true); }, "home screen"},
-    {scenes::kBeach, nullptr, "beach game"},  // ZQSandBeach::scene()
+    {scenes::kBeach, [] { return ZQSandBeach::scene(); }, "beach game"},
     {scenes::kLevelMap, [] { return ZQMarvoChooseLayer::scene(); }, "level map"},
     {scenes::kDressUp, nullptr, "dress-up game"},         // changeClothesLayer::scene()
     {scenes::kSupermarket, nullptr, "supermarket game"},  // Marvo_ShoppingLayer::scene()

@@ -7,13 +7,14 @@ namespace tour {
 
 // One step of the headless tour. Points are design points (1280 x 768, origin bottom left).
 struct Step {
-    enum class Kind { Tap, Press, Move, Release, Back, Wait, Shot, Setting };
+    enum class Kind { Tap, Press, Move, Release, Back, Wait, Shot, Setting, Seed };
     Kind kind = Kind::Wait;
     float x = 0;
     float y = 0;
     int id = 0;
     double seconds = 0;
     std::string name;
+    unsigned seed = 0;
 };
 
 inline Step tap(float x, float y) {
@@ -42,6 +43,14 @@ inline Step shot(const std::string& name) {
 // The integer setting NAME written as the host app writes it (for example "gameLanguage").
 inline Step setting(const std::string& name, int value) {
     return {Step::Kind::Setting, 0, 0, value, 0, name};
+}
+
+// The game's random draws from here on come from `seed`, so that what a section meets (where
+// things hide, which way an insect flies) does not depend on the sections before it.
+inline Step seed(unsigned value) {
+    Step s{Step::Kind::Seed, 0, 0, 0, 0, ""};
+    s.seed = value;
+    return s;
 }
 
 const char* kindName(Step::Kind kind);

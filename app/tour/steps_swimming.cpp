@@ -20,8 +20,8 @@ void dragBy(std::vector<Step>& steps, float dx) {
 // content x 1950, on screen at x 550 after two drags to the left.
 tour::Section swimming(560, "swimming", [] {
     std::vector<Step> steps{
-        tap(640, 320),  // the home screen's big button
-        wait(3.5),      // fade, loading backdrop, the level map
+        seed(185), tap(640, 320),  // the home screen's big button
+        wait(3.5),                 // fade, loading backdrop, the level map
     };
     dragBy(steps, -700);
     dragBy(steps, -700);
@@ -38,9 +38,9 @@ tour::Section swimming(560, "swimming", [] {
         tap(480, 470),  // the elephant: its board, then bubbles or a water spout
         wait(0.5),
         shot("pool-board-chinese"),
-        wait(2.2),
+        wait(4.1),  // its act: the bubbles or the spout come 4.3 s after the tap
         shot("pool-elephant-act"),
-        wait(4.0),
+        wait(2.1),
         tap(83, 696),  // home button: the level map, at the pool's house
         wait(2.7),
         setting("gameLanguage", 1),  // the host switches the boards to English
