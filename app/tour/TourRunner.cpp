@@ -74,6 +74,10 @@ void TourRunner::play(const Step& s) {
             events_.add("step", "setting " + s.name + " = " + std::to_string(s.id));
             stage::UserDefault::getInstance()->setIntegerForKey(s.name, s.id);
             break;
+        case Step::Kind::Random:
+            events_.add("step", "random: " + std::to_string(s.values.size()) + " values queued");
+            stage::Random::script(s.values);
+            break;
         case Step::Kind::Shot: {
             const std::string path = outDir_ + "/" + s.name + ".png";
             if (runner_.screenshot(path)) {
