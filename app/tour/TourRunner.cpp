@@ -70,6 +70,9 @@ void TourRunner::play(const Step& s) {
         case Step::Kind::Wait:
             frames(s.seconds > 0 ? static_cast<int>(std::lround(s.seconds * 60)) : 0);
             break;
+        case Step::Kind::Then:
+            if (s.then) run(s.then());
+            break;
         case Step::Kind::Setting:
             events_.add("step", "setting " + s.name + " = " + std::to_string(s.id));
             stage::UserDefault::getInstance()->setIntegerForKey(s.name, s.id);

@@ -39,6 +39,19 @@ TEST_F(ShoppingTest, StocksEveryKindAndShufflesWithinGroupsOnly) {
     EXPECT_EQ(shuffled[2].x, 666);
 }
 
+TEST_F(ShoppingTest, AnItemOfAFrameNotLoadedIsNoSpriteAndSaysWhy) {
+    open({}, false);
+    EXPECT_EQ(ObjSprite::createWithSpriteFrameName("s188thing0040.png"), nullptr);
+    const std::vector<std::string> lines = stage::Log::lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("Invalid spriteFrameName: s188thing0040.png"), std::string::npos);
+    auto made = ObjSprite::createWithSpriteFrameName(itemFrameName(39));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->getOriZorder(), 0);
+    EXPECT_EQ(made->getOriPosition(), Vec2());
+    EXPECT_EQ(s.musicPlayed(), std::vector<std::string>{kMusic});
+}
+
 TEST_F(ShoppingTest, NothingIsHandledBeforeTheListIsShown) {
     open({1, 2, 3, 4, 5, 6}, false);
     s.advance(kListDrawn);
