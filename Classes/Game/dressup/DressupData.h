@@ -64,7 +64,7 @@ constexpr float kHappySeconds = 2.0f, kUnhappySeconds = 2.5f, kTalkSeconds = 1.5
 // ---- wardrobe paging ----
 // The next-set arrow's cycle: tops, trousers, footwear, glasses, beach things, hats, swimwear.
 constexpr int kNextSet[kSetCount + 1] = {0, 2, 4, 6, 5, 7, 1, 3};
-constexpr int kPrevSet[kSetCount + 1] = {0, 6, 1, 5, 2, 4, 3, 7};
+constexpr int kPrevSet[kSetCount + 1] = {0, 6, 1, 7, 2, 4, 3, 5};
 constexpr float kTurnLockSeconds = 0.5f;
 
 // Wardrobe pose of an item: the scale and rotation it has whenever it is in the wardrobe.
