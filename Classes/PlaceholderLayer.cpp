@@ -17,9 +17,7 @@ Ptr<Scene> PlaceholderLayer::scene(const std::string& name) {
 }
 
 Ptr<PlaceholderLayer> PlaceholderLayer::create(const std::string& name) {
-    auto layer = std::make_shared<PlaceholderLayer>();
-    if (!layer->init(name)) return nullptr;
-    return layer;
+    return stage::createNode<PlaceholderLayer>(name);
 }
 
 bool PlaceholderLayer::init(const std::string& name) {
@@ -51,7 +49,7 @@ void PlaceholderLayer::keyBackClicked() {
 }
 
 int PlaceholderLayer::homeSceneValue() {
-    return SKLoading::hasScene(4) ? 4 : 2;
+    return SKLoading::hasScene(scenes::kLevelMap) ? scenes::kLevelMap : scenes::kHome;
 }
 
 void PlaceholderLayer::goHome() {

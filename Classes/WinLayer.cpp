@@ -12,9 +12,7 @@ using stage::Sprite;
 using stage::Vec2;
 
 Ptr<WinLayer> WinLayer::createTheWinLayer(stage::Node* target, Callback callback) {
-    auto layer = std::make_shared<WinLayer>();
-    if (!layer->init(target, std::move(callback))) return nullptr;
-    return layer;
+    return stage::createNode<WinLayer>(target, std::move(callback));
 }
 
 bool WinLayer::init(stage::Node* target, Callback callback) {
@@ -107,16 +105,12 @@ void WinLayer::scheduleCallback1(float) {
         tensOffset_ -= step_;
         showWindow(tens_, tensOffset_);
     }
-    stage::AudioEngine* audio = stage::AudioEngine::getInstance();
-    if (score_ < 10) {
-        if (unitsOffset_ == unitsTarget_) {
-            audio->playEffect(kOneDigitEndSound);
-            unschedule(&WinLayer::scheduleCallback1);
-        }
-    } else if (tensOffset_ == tensTarget_) {
-        audio->playEffect(kTwoDigitEndSound);
-        unschedule(&WinLayer::scheduleCallback1);
-    }
+    // Both digits must be home: for 101-109 the tens digit starts at its target while the
+    // units digit still has to roll.
+    if (unitsOffset_ != unitsTarget_ || tensOffset_ != tensTarget_) return;
+    stage::AudioEngine::getInstance()->playEffect(score_ < 10 ? kOneDigitEndSound
+                                                              : kTwoDigitEndSound);
+    unschedule(&WinLayer::scheduleCallback1);
 }
 
 void WinLayer::onEnter() {

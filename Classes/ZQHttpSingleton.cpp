@@ -9,12 +9,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <unordered_set>
 
 #include "JNItools.h"
 #include "stage/base/Log.h"
 #include "stage/base/Singletons.h"
 #include "stage/io/FileUtils.h"
 #include "stage/net/HttpClient.h"
+#include "stage/render/TextureCache.h"
 
 #ifndef SEASIDE_PROMO_SERVER
 #define SEASIDE_PROMO_SERVER ""
@@ -35,11 +37,7 @@ std::string gServerOverride;
 bool gHasServerOverride = false;
 
 void registerReset() {
-    static const bool registered = [] {
-        stage::registerSingletonReset(&ZQHttpSingleton::reset);
-        return true;
-    }();
-    (void)registered;
+    static const stage::SingletonReset resetHook(&ZQHttpSingleton::reset);
 }
 
 bool startsWithNoCase(const std::string& text, const char* prefix) {
@@ -197,20 +195,24 @@ void ZQHttpSingleton::httpRequestCompleted(stage::HttpClient*,
         stage::log("ZQHttpSingleton: the catalogue has no list of new apps");
         return;
     }
+    // Looked up in a set, so that a long catalogue of cached icons costs one pass, not one
+    // pass over the cache per entry.
+    std::unordered_set<std::string> cached(cachedFiles_.begin(), cachedFiles_.end());
     for (const rapidjson::Value& app : apps->value.GetArray()) {
         if (!app.IsObject()) continue;
         auto path = app.FindMember("image_path");
         if (path == app.MemberEnd() || !path->value.IsString()) continue;
         const std::string address(path->value.GetString(), path->value.GetStringLength());
-        const std::string name = md5Hex(address) + kIconSuffix;
-        auto cached = std::find(cachedFiles_.begin(), cachedFiles_.end(), name);
-        if (cached != cachedFiles_.end()) {
-            readyIcons_.push_back(name);
-            cachedFiles_.erase(cached);
-        } else {
+        std::string name = md5Hex(address) + kIconSuffix;
+        if (cached.erase(name))
+            readyIcons_.push_back(std::move(name));
+        else
             downloadQueue_.push_back(address);
-        }
     }
+    // The matched names leave the cached-file list, which keeps its order.
+    cachedFiles_.erase(std::remove_if(cachedFiles_.begin(), cachedFiles_.end(),
+                                      [&](const std::string& n) { return !cached.count(n); }),
+                       cachedFiles_.end());
     downloadTheIconsImage();
 }
 
@@ -237,7 +239,10 @@ void ZQHttpSingleton::downloadTheIconsImage() {
 void ZQHttpSingleton::httpRequestImageCompleted(stage::HttpClient*,
                                                 const stage::HttpResponse* response) {
     if (!response) return;
-    if (answered(*response)) {
+    if (answered(*response) && response->body.empty()) {
+        // Nothing to show: not cached, so the next start asks for it again.
+        stage::log("ZQHttpSingleton: icon %s came back empty", response->url.c_str());
+    } else if (answered(*response)) {
         // A failed write leaves no file; the board skips names without one.
         if (writeIcon(response->tag, response->body) || isDigestName(response->tag))
             readyIcons_.push_back(response->tag + kIconSuffix);
@@ -267,6 +272,8 @@ bool ZQHttpSingleton::writeIcon(const std::string& tag, const std::vector<char>&
         std::remove(scratch.c_str());
         return false;
     }
+    // The texture cache keys by path: drop the old picture so the new file is shown.
+    stage::TextureCache::getInstance()->removeTextureForKey(target);
     return true;
 }
 

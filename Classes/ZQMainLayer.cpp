@@ -43,20 +43,16 @@ constexpr const char* kClick = "publicAudio/pubclick.mp3";
 }  // namespace
 
 stage::Ptr<stage::Scene> ZQMainLayer::scene(bool /*fromLoading*/) {
-    auto scene = stage::Scene::create();
-    auto layer = create();
-    if (scene && layer) scene->addChild(layer);
-    return scene;
+    return stage::Scene::createWith(create());
 }
 
 stage::Ptr<ZQMainLayer> ZQMainLayer::create() {
-    auto layer = std::make_shared<ZQMainLayer>();
-    if (!layer->init()) return nullptr;
-    return layer;
+    return stage::createNode<ZQMainLayer>();
 }
 
 bool ZQMainLayer::init() {
     if (!Layer::init()) return false;
+    releaseTexturesWhenGone();
     ZQUserSingleton::getInstance();
     ZQUmeng::beginLogPageView("ZQMainLayer");
 
@@ -112,13 +108,6 @@ void ZQMainLayer::keyBackClicked() {
     JNItools::callJavaPaseKeyBack();
 }
 
-ZQMainLayer::~ZQMainLayer() {
-    title_ = nullptr;
-    // The sprites go first, so that their textures are no longer in use below.
-    removeAllChildrenWithCleanup(true);
-    stage::TextureCache::getInstance()->removeUnusedTextures();
-}
-
 void ZQMainLayer::menuItemSelected(stage::Node* item) {
     switch (item->getTag()) {
         case kTagParents:
@@ -128,13 +117,12 @@ void ZQMainLayer::menuItemSelected(stage::Node* item) {
             JNItools::callJavaStaticVoidMathod("sendMSG_PlayGameVedio");
             break;
         case kTagStarfish:
-            StandardFade::replaceScene(11);
+            StandardFade::replaceScene(scenes::kQuiz);
             break;
         case kTagBigButton: {
             addClickSparkle();
             stage::AudioEngine::getInstance()->playEffect(kClick);
-            runAction(stage::Sequence::create(stage::DelayTime::create(kBigButtonDelay),
-                                              stage::CallFunc::create([this] { intoBigView(); })));
+            runAction(stage::waitThen(kBigButtonDelay, [this] { intoBigView(); }));
             break;
         }
         default:
@@ -153,5 +141,5 @@ void ZQMainLayer::addClickSparkle() {
 void ZQMainLayer::intoBigView() {
     ZQUmeng::event("main_ClickMainBtn");
     stage::AudioEngine::getInstance()->stopBackgroundMusic();
-    StandardFade::replaceScene(4);
+    StandardFade::replaceScene(scenes::kLevelMap);
 }

@@ -1,5 +1,7 @@
 #include "ZQMarvoChooseLayer.h"
 
+#include <cmath>
+
 #include "PersonalApi.h"
 #include "StandardFade.h"
 #include "ZQMarvoChooseLayerData.h"
@@ -37,23 +39,26 @@ stage::UserDefault* settings() {
     return stage::UserDefault::getInstance();
 }
 
+// A saved offset that is not a finite number (a damaged settings file) would put the map at
+// NaN, where no clamp holds and nothing shows: it reads as the start of the map.
+float savedOffset() {
+    float saved = settings()->getFloatForKey(kOffsetKey, 0.0f);
+    if (std::isfinite(saved)) return saved;
+    stage::log(
+        "ZQMarvoChooseLayer: the saved \"%s\" is not a finite number; the map opens at "
+        "its start",
+        kOffsetKey);
+    return 0.0f;
+}
+
 }  // namespace
 
 Ptr<stage::Scene> ZQMarvoChooseLayer::scene() {
-    auto scene = stage::Scene::create();
-    auto layer = std::make_shared<ZQMarvoChooseLayer>();
-    scene->addChild(layer);
-    if (!layer->init()) {
-        stage::log("ZQMarvoChooseLayer: the level map could not be built");
-        return nullptr;
-    }
-    return scene;
+    return stage::Scene::createWith(create());
 }
 
 Ptr<ZQMarvoChooseLayer> ZQMarvoChooseLayer::create() {
-    auto layer = std::make_shared<ZQMarvoChooseLayer>();
-    if (!layer->init()) return nullptr;
-    return layer;
+    return stage::createNode<ZQMarvoChooseLayer>();
 }
 
 bool ZQMarvoChooseLayer::init() {
@@ -71,7 +76,7 @@ bool ZQMarvoChooseLayer::init() {
     scrollView_->setDirection(stage::ScrollView::Direction::Horizontal);
 
     // The delegate's clamp pulls a saved offset from an older layout back into range.
-    float saved = settings()->getFloatForKey(kOffsetKey, 0.0f);
+    float saved = savedOffset();
     scrollView_->setContentOffset(saved != 0.0f ? Vec2(saved, 0) : Vec2(0, 0), false);
     scrollView_->setContentSize(stage::Size(kContentWidth, kContentHeight));
 
@@ -106,15 +111,9 @@ void ZQMarvoChooseLayer::addMapSprites() {
         stage::log("%s: the map file has no list of sprites; the map shows no houses", kMapFile);
         return;
     }
-    const stage::Array& entries = root.arrayValue();
-    for (size_t i = 0; i < entries.count(); ++i) {
-        const stage::PlistValue& entry = entries.at(i);
-        if (!entry.isDict()) {
-            stage::log("%s: entry %zu is not a dictionary; skipped", kMapFile, i);
-            continue;
-        }
-        addMapSprite(entry.dictValue(), i);
-    }
+    stage::forEachDictionary(
+        root.arrayValue(), kMapFile,
+        [this](const stage::Dictionary& entry, size_t i) { addMapSprite(entry, i); });
 }
 
 void ZQMarvoChooseLayer::addMapSprite(const stage::Dictionary& entry, size_t index) {
@@ -220,7 +219,7 @@ void ZQMarvoChooseLayer::addHomeButton() {
 
 void ZQMarvoChooseLayer::onEnter() {
     stage::AudioEngine::getInstance()->playBackgroundMusic(kMusic, true);
-    if (settings()->getFloatForKey(kOffsetKey, 0.0f) == 0.0f) addLionWord();
+    if (savedOffset() == 0.0f) addLionWord();
     setKeypadEnabled(true);
     Layer::onEnter();
 }
@@ -236,15 +235,6 @@ void ZQMarvoChooseLayer::keyBackClicked() {
 
 ZQMarvoChooseLayer::~ZQMarvoChooseLayer() {
     ZQUmeng::endLogPageView(kPageName);
-    houses_.clear();
-    rotatingSprite_ = nullptr;
-    scrollView_ = nullptr;
-    // The sprites go first, so that their textures are no longer in use below.
-    removeAllChildrenWithCleanup(true);
-    for (const char* sheet : kSheets)
-        stage::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(std::string(sheet) +
-                                                                           ".plist");
-    stage::TextureCache::getInstance()->removeUnusedTextures();
 }
 
 void ZQMarvoChooseLayer::scrollViewDidScroll(stage::ScrollView* view) {
@@ -284,7 +274,7 @@ void ZQMarvoChooseLayer::backMainLayer(Node*) {
     stage::AudioEngine* audio = stage::AudioEngine::getInstance();
     audio->stopAllEffects();
     audio->playEffect(kClick);
-    StandardFade::replaceScene(kHomeScene);
+    StandardFade::replaceScene(scenes::kHome);
 }
 
 void ZQMarvoChooseLayer::addLionWord() {

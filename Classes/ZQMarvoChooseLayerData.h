@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SceneNumbers.h"
+
 // Tables of the level map: its files, pictures, tags and the houses' games.
 namespace marvomap {
 
@@ -61,11 +63,13 @@ struct House {
     int scene;
 };
 constexpr House kHouses[] = {
-    {101, "game_ChangeClothesLayer", 5}, {102, "game_NatatoriumLayer", 8},
-    {103, "game_IcecreamLayer", 7},      {104, "game_SpiderLayer", 9},
-    {105, "game_SupermarketLayer", 6},   {106, "game_SandLayer", 3},
+    {101, "game_ChangeClothesLayer", scenes::kDressUp},
+    {102, "game_NatatoriumLayer", scenes::kSwimming},
+    {103, "game_IcecreamLayer", scenes::kIcecream},
+    {104, "game_SpiderLayer", scenes::kSpider},
+    {105, "game_SupermarketLayer", scenes::kSupermarket},
+    {106, "game_SandLayer", scenes::kBeach},
 };
-constexpr int kHomeScene = 2;
 
 // The three lights: first wait before each one's flash of kLightOnSeconds, every kLightPeriod.
 struct Light {

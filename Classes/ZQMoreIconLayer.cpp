@@ -28,9 +28,7 @@ constexpr float kUpSeconds = 0.6f;
 }  // namespace
 
 stage::Ptr<ZQMoreIconLayer> ZQMoreIconLayer::createTheMoreIcon() {
-    auto layer = std::make_shared<ZQMoreIconLayer>();
-    if (!layer->init()) return nullptr;
-    return layer;
+    return stage::createNode<ZQMoreIconLayer>();
 }
 
 bool ZQMoreIconLayer::init() {

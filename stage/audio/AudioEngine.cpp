@@ -166,8 +166,7 @@ AudioEngine::~AudioEngine() {
 AudioEngine* AudioEngine::getInstance() {
     auto& slot = instanceSlot();
     if (!slot) {
-        static const bool registered = (registerSingletonReset(&AudioEngine::reset), true);
-        (void)registered;
+        static const SingletonReset resetHook(&AudioEngine::reset);
         slot.reset(new AudioEngine());
     }
     return slot.get();

@@ -12,11 +12,8 @@ namespace stage {
 
 Director* Director::getInstance() {
     // Never destroyed: nodes held by other statics may still reach it at exit.
-    static Director* instance = [] {
-        auto* d = new Director;
-        registerSingletonReset(&Director::reset);
-        return d;
-    }();
+    static Director* instance = new Director;
+    static const SingletonReset resetHook(&Director::reset);
     return instance;
 }
 
@@ -182,9 +179,12 @@ void Director::mainLoop(float dt) {
     std::vector<InputEvent> input;
     input.swap(input_);
     for (const InputEvent& e : input) {
-        if (e.kind == InputEvent::Back)
-            keypadDispatcher_.dispatchBackClicked();
-        else
+        if (e.kind == InputEvent::Back) {
+            // Like touches, the back key is off while a scene switch is under way: the scene
+            // being left must not act on it again.
+            bool switching = next_ || (running_ && running_->isTransition());
+            if (!switching) keypadDispatcher_.dispatchBackClicked();
+        } else
             touchDispatcher_.handleTouches(e.phase, e.ids, e.points);
     }
 

@@ -142,11 +142,8 @@ void ScrollView::ccTouchMoved(Touch* touch) {
             if (delegate_) delegate_->dragScrollViewSprite(touch->getLocation());
             return;
         }
-        // The content catches up with the finger from where the touch began.
-        dragging_ = true;
+        startDrag(travelled);
         velocity_ = alongDirection(touch->getDelta());
-        lastMoveFrame_ = Director::getInstance()->getTotalFrames();
-        moveBy(alongDirection(travelled));
         return;
     }
     velocity_ = alongDirection(touch->getDelta());
@@ -154,8 +151,20 @@ void ScrollView::ccTouchMoved(Touch* touch) {
     moveBy(velocity_);
 }
 
+void ScrollView::startDrag(const Vec2& travelled) {
+    // The content catches up with the finger from where the touch began.
+    dragging_ = true;
+    velocity_ = Vec2();
+    lastMoveFrame_ = Director::getInstance()->getTotalFrames();
+    moveBy(alongDirection(travelled));
+}
+
 void ScrollView::ccTouchEnded(Touch* touch) {
     if (!tracking_ || touch->getId() != touchId_) return;
+    // The release point decides too: a finger lifted far from where it was pressed dragged,
+    // even when no move (or only small ones) arrived between. Such a release throws nothing.
+    Vec2 fromPress = touch->getLocation() - touch->getStartLocation();
+    if (!dragging_ && travelInPixels(fromPress) >= tapPixels()) startDrag(fromPress);
     bool wasDragging = dragging_;
     endTouch();
     if (!wasDragging) {

@@ -27,7 +27,8 @@ class ScrollViewDelegate {
 
 // A window of `viewSize` onto a larger content node. Claims touches that begin inside the view
 // (targeted, priority 0, not swallowing). A touch that ends before it has travelled 7/160 inch
-// along the scroll direction is a tap; one that travels that far drags the content, and on
+// along the scroll direction, and is lifted less than that from where it was pressed, is a tap;
+// one that travels that far drags the content, and on
 // release the content glides on and slows down. The offset is not bounded here: the delegate
 // clamps it in scrollViewDidScroll.
 class ScrollView : public Layer {
@@ -93,6 +94,7 @@ class ScrollView : public Layer {
   private:
     Vec2 alongDirection(const Vec2& delta) const;
     bool containsWorldPoint(const Vec2& world) const;
+    void startDrag(const Vec2& travelled);
     void moveBy(const Vec2& delta);
     void stopMoving();
     void endTouch();

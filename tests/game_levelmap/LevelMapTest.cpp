@@ -211,6 +211,20 @@ TEST_F(LevelMap, HomeButtonAndBackKeyResetTheOffsetAndGoHome) {
     }
 }
 
+// The back key pressed during the fade after a house tap neither sends the child home nor
+// forgets where the map was.
+TEST_F(LevelMap, BackDuringTheFadeAfterAHouseTapIsIgnored) {
+    stage::UserDefault::getInstance()->setFloatForKey(kOffsetKey, -3000);
+    openMap();
+    s.tap(onScreen(s, 106));
+    s.advance(0.5);
+    s.back();
+    EXPECT_FLOAT_EQ(savedOffset(), -3000);
+    s.advance(0.55);
+    ASSERT_NE(s.first<SKLoading>(), nullptr);
+    EXPECT_EQ(s.first<SKLoading>()->getSceneValue(), 3);
+}
+
 TEST_F(LevelMap, DragsPastEitherEndAreClampedAndTheHomeButtonStaysPut) {
     openMap();
     stage::Node* homeMenu = mapLayer(s)->getChildByTag(marvomap::kTagHomeMenu);
@@ -236,6 +250,28 @@ TEST_F(LevelMap, SavedOffsetOutsideTheRangeIsPulledBack) {
         stage::UserDefault::getInstance()->setFloatForKey(kOffsetKey, saved);
         openMap();
         EXPECT_FLOAT_EQ(offsetX(s), shown);
+    }
+}
+
+// A damaged setting that is not a finite number opens the map at its start, greeting included,
+// and the houses can still be hit.
+TEST(LevelMapSavedOffset, NonFiniteValueReadsAsTheStart) {
+    for (const char* saved : {"nan", "inf", "-inf", "1e999"}) {
+        SCOPED_TRACE(saved);
+        Scenario s;
+        stage::UserDefault::getInstance()->setStringForKey(kOffsetKey, saved);
+        stage::Log::clear();
+        s.run(ZQMarvoChooseLayer::scene());
+        ASSERT_NE(mapLayer(s), nullptr);
+        EXPECT_EQ(offsetX(s), 0);
+        EXPECT_TRUE(s.playedEffect("ChooseGameLayer/audio/s183begin.mp3"));
+        bool logged = false;
+        for (const std::string& line : stage::Log::lines())
+            logged = logged || line.find(kOffsetKey) != std::string::npos;
+        EXPECT_TRUE(logged);
+        s.tap(onScreen(s, 101));
+        EXPECT_FLOAT_EQ(savedOffset(), 0);
+        EXPECT_TRUE(contains(s.analytics(), "game_ChangeClothesLayer:0"));
     }
 }
 
@@ -266,6 +302,22 @@ TEST(LevelMapTouch, TapsAndDragsAreToldApartAtTheThreshold) {
         EXPECT_EQ(contains(s.analytics(), "game_ChangeClothesLayer:0"), opens);
         s.advance(3);
         EXPECT_EQ(mapLayer(s) == nullptr, opens);
+    }
+}
+
+// A finger pressed well left of a house and lifted on it is a drag, whatever moves came between.
+TEST(LevelMapTouch, ReleaseOnAHouseFarFromThePressOpensNothing) {
+    for (bool smallMove : {false, true}) {
+        SCOPED_TRACE(smallMove ? "one small move" : "no move");
+        Scenario s;
+        s.run(ZQMarvoChooseLayer::scene());
+        Vec2 at = onScreen(s, 101);
+        s.press(at.x - 300, at.y);
+        if (smallMove) s.move(at.x - 297, at.y);
+        s.release(at.x, at.y);
+        s.advance(3);
+        EXPECT_NE(mapLayer(s), nullptr);
+        EXPECT_EQ(s.analytics(), std::vector<std::string>{"ZQMarvoChooseLayer:1"});
     }
 }
 

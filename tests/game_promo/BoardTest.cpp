@@ -172,6 +172,35 @@ TEST(PromotionBoard, FirstDownloadedIconComesDownAfterTheFirstCycle) {
     EXPECT_EQ(shown(board), name);
 }
 
+// An icon downloaded again under its old name shows its new picture, not the one the texture
+// cache held for that path.
+TEST(PromotionBoard, IconReplacedByADownloadShowsItsNewPicture) {
+    Scenario s;
+    seaside::test::LocalHttpServer server;
+    const std::string address = server.url("/icons/ocean.png");
+    const std::string name = iconName(address);
+    writeFile(cacheDir(s) + name, readFile(s.assetRoot() + "/" + kServerIcons[0]));
+    server.onStatic("/icons/ocean.png", 200, readFile(s.assetRoot() + "/" + kServerIcons[1]));
+    // Listed twice: the second is downloaded although the first was found in the cache.
+    server.onStatic("/goods/goodsinfo", 200,
+                    R"({"code":"0","obj":{"7:新品上线":[{"image_path":")" + address +
+                        R"("},{"image_path":")" + address + R"("}]}})");
+    ZQHttpSingleton::setServerAddress(server.url("/"));
+    setNetwork(s, true);
+    ZQMoreIconLayer* board = showBoard(s);
+    ASSERT_NE(board, nullptr);
+    const std::string path = ZQHttpSingleton::getInstance()->getImageIconFullPath(name);
+    const stage::Ptr<stage::Texture2D> before = stage::TextureCache::getInstance()->addImage(path);
+    ASSERT_NE(before, nullptr);
+    ASSERT_TRUE(pumpUntilIdle(s));
+    ASSERT_EQ(ZQHttpSingleton::getInstance()->getIconsArray(),
+              (std::vector<std::string>{name, name}));
+    s.advance(17.2 - s.frameCount() * Scenario::kFrame);
+    EXPECT_EQ(shown(board), name);
+    auto* normal = dynamic_cast<stage::Sprite*>(board->icon()->getNormalImage());
+    EXPECT_NE(normal->getTexture().get(), before.get());
+}
+
 TEST(PromotionBoard, HomeScreenHangsItUp) {
     Scenario s;
     ASSERT_TRUE(s.boot());

@@ -28,6 +28,7 @@ class Catalogue {
         for (const char* key : {"a", "b", "c"})
             server_.onStatic(std::string("/icons/") + key + ".png", 200, iconBody(key));
         server_.onStatic("/icons/bad.png", 404, "gone");
+        server_.onStatic("/icons/empty.png", 200, "");
         server_.onStatic("/icons/big.png", 200,
                          std::string(stage::HttpClient::kMaxBodyBytes + 1024, 'x'));
         writeFile(s.writablePath() + "secret.png", "not for the cache");
@@ -155,6 +156,16 @@ const CacheRun kRuns[] = {
      {"a", "c"},
      {"a", "c"},
      {0, 1, 2},
+     false},
+    {"an empty body is a failed download",
+     true,
+     {},
+     {"empty", "b"},
+     nullptr,
+     200,
+     {"empty", "b"},
+     {"b"},
+     {0, 1},
      false},
     {"a body over the cap is a failed download",
      true,

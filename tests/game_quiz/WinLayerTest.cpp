@@ -73,6 +73,9 @@ TEST_F(RewardOverlay, ContentsCounterAndEndSoundByScore) {
         {10, "winGame/lian2.png", "winGame/huode.png", 1, 0, 5, kNumVoid},
         {15, "winGame/lian2.png", "winGame/huode.png", 1, 5, 30, kNumVoid},
         {123, "winGame/lian2.png", "winGame/huode.png", 2, 3, 25, kNumVoid},
+        // The tens digit of 101-109 is already at its target: the units digit still rolls.
+        {105, "winGame/lian2.png", "winGame/huode.png", 0, 5, 25, kNumVoid},
+        {109, "winGame/lian2.png", "winGame/huode.png", 0, 9, 45, kNumVoid},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.score);
@@ -120,7 +123,7 @@ TEST_F(RewardOverlay, ContentsCounterAndEndSoundByScore) {
             EXPECT_EQ(digitOf(overlay, 1006), c.tens);
             EXPECT_EQ(digitOf(overlay, 1005), c.units);
             // The digit that rolled last shows a window 49 high.
-            const int rolled = c.score >= 10 ? 1006 : 1005;
+            const int rolled = c.tens > 0 ? 1006 : 1005;
             EXPECT_EQ(overlay->getChildByTag<stage::Sprite>(rolled)->getTextureRect().size,
                       stage::Size(33, 49));
         }

@@ -169,6 +169,28 @@ TEST(SceneFlow, StandardFadeShowsOneSecondOfFadeThenTheBackdropForOneAndAHalf) {
     EXPECT_NE(s.find(9005), nullptr);
 }
 
+// A scene that fails to build does not leave the child on the backdrop: the level map comes up
+// instead, or the home screen when the map itself failed.
+TEST(SceneFlow, FailedSceneLeadsToTheLevelMapOrTheHomeScreen) {
+    const std::pair<int, int> cases[] = {{5, 9004}, {9, 9004}, {2, 9004}, {4, 9002}};
+    for (auto [failing, shown] : cases) {
+        SCOPED_TRACE(failing);
+        Scenario s;
+        standIn(2, 9002);
+        standIn(4, 9004);
+        SKLoading::overrideScene(failing, [] { return stage::Ptr<stage::Scene>(); });
+        s.run(SKLoading::scene(failing));
+        stage::Log::clear();
+        s.advance(1.6);
+        EXPECT_EQ(layerOnStage<SKLoading>(s), nullptr);
+        EXPECT_NE(s.find(shown), nullptr);
+        bool logged = false;
+        for (const std::string& line : stage::Log::lines())
+            logged = logged || line.find("SKLoading") != std::string::npos;
+        EXPECT_TRUE(logged);
+    }
+}
+
 TEST(PauseResume, BackgroundStopsEffectsAndForegroundResumesOnlyTheMusic) {
     Scenario s;
     ASSERT_TRUE(s.boot());

@@ -86,6 +86,23 @@ TEST_P(BaseLayerWayOut, StopsSoundsFadesAndOpensTheLevelMap) {
 INSTANTIATE_TEST_SUITE_P(GameBaseLayer, BaseLayerWayOut,
                          ::testing::Values(Way::HomeButton, Way::BackKey));
 
+// The back key is off during the fade, as touches are: a second press neither replays the click
+// nor restarts the fade, and the map arrives 2.5 s after the first press.
+TEST(GameBaseLayer, SecondBackDuringTheFadeIsIgnored) {
+    Scenario s;
+    s.run(TestGame::scene());
+    s.clearAudio();
+    s.back();
+    s.advance(0.5);
+    s.back();
+    EXPECT_EQ(exitCalls(s),
+              (std::vector<std::string>{"stopAllEffects", "playEffect", "stopMusic"}));
+    s.advance(0.55);  // 1.05 s after the first press: the fade is over
+    ASSERT_NE(s.first<SKLoading>(), nullptr);
+    s.advance(1.5);
+    EXPECT_NE(s.first<ZQMarvoChooseLayer>(), nullptr);
+}
+
 TEST(GameBaseLayer, HomeButtonAndBackKeyGoThroughTheVirtualHomeClick) {
     Scenario s;
     s.run(TestGame::scene(true));

@@ -109,31 +109,40 @@ const ThresholdCase kThresholdCases[] = {
      false},
 };
 
+// The release point decides as well: a finger lifted at or beyond the threshold drags even
+// when no move (or only a small one) came before.
 TEST_F(ScrollViewTest, TapOrDragAtTheThreshold) {
+    enum class Moves { ToTheEnd, None, SmallOne };
     for (const ThresholdCase& c : kThresholdCases) {
-        SCOPED_TRACE(c.name);
-        stage::ScreenDensity::setDpi(c.dpi);
-        director->setFrameSize(c.frame.width, c.frame.height);
-        view->setContentOffset(Vec2(0, 0));
-        rec = Recorder();
-        Vec2 start(400, 300);
-        press(start);
-        move(start + c.travel);
-        frame();
-        frame();
-        frame();  // held still: nothing is thrown on release
-        release(start + c.travel);
-        if (c.tap) {
-            ASSERT_EQ(rec.clicks.size(), 1u);
-            EXPECT_EQ(view->getContentOffset(), Vec2(0, 0));
-            EXPECT_EQ(rec.preDragMoves.size(), 1u);
-            EXPECT_TRUE(rec.swipes.empty());
-        } else {
-            EXPECT_TRUE(rec.clicks.empty());
-            EXPECT_NEAR(view->getContentOffset().x, c.travel.x, 1e-3);
-            EXPECT_EQ(view->getContentOffset().y, 0);
-            ASSERT_EQ(rec.swipes.size(), 1u);
-            EXPECT_EQ(rec.swipes[0], c.travel.x > 0 ? 1 : -1);
+        for (Moves moves : {Moves::ToTheEnd, Moves::None, Moves::SmallOne}) {
+            SCOPED_TRACE(std::string(c.name) + (moves == Moves::None       ? ", no move"
+                                                : moves == Moves::SmallOne ? ", one small move"
+                                                                           : ""));
+            stage::ScreenDensity::setDpi(c.dpi);
+            director->setFrameSize(c.frame.width, c.frame.height);
+            view->setContentOffset(Vec2(0, 0));
+            rec = Recorder();
+            Vec2 start(400, 300);
+            press(start);
+            if (moves == Moves::ToTheEnd) move(start + c.travel);
+            if (moves == Moves::SmallOne) move(start + c.travel * 0.3f);
+            frame();
+            frame();
+            frame();  // held still: nothing is thrown on release
+            release(start + c.travel);
+            if (c.tap) {
+                ASSERT_EQ(rec.clicks.size(), 1u);
+                EXPECT_EQ(view->getContentOffset(), Vec2(0, 0));
+                EXPECT_EQ(rec.preDragMoves.size(), moves == Moves::None ? 0u : 1u);
+                EXPECT_TRUE(rec.swipes.empty());
+            } else {
+                EXPECT_TRUE(rec.clicks.empty());
+                EXPECT_NEAR(view->getContentOffset().x, c.travel.x, 1e-3);
+                EXPECT_EQ(view->getContentOffset().y, 0);
+                ASSERT_EQ(rec.swipes.size(), 1u);
+                EXPECT_EQ(rec.swipes[0], c.travel.x > 0 ? 1 : -1);
+                EXPECT_FALSE(view->isMoving());
+            }
         }
     }
 }

@@ -62,20 +62,11 @@ stage::AudioEngine* audio() {
 }  // namespace
 
 Ptr<stage::Scene> Restanrant_TestLayer::scene() {
-    auto scene = stage::Scene::create();
-    auto layer = create();
-    if (!layer) {
-        stage::log("Restanrant_TestLayer: the quiz could not be built");
-        return nullptr;
-    }
-    scene->addChild(layer);
-    return scene;
+    return stage::Scene::createWith(create());
 }
 
 Ptr<Restanrant_TestLayer> Restanrant_TestLayer::create() {
-    auto layer = std::make_shared<Restanrant_TestLayer>();
-    if (!layer->init()) return nullptr;
-    return layer;
+    return stage::createNode<Restanrant_TestLayer>();
 }
 
 bool Restanrant_TestLayer::init() {
@@ -147,10 +138,8 @@ void Restanrant_TestLayer::onEnter() {
     lionWaitAnimation();
     runAction(stage::Sequence::create(stage::DelayTime::create(kAskDelay),
                                       stage::CallFunc::create([this] { lionSayWordAnimation(); })));
-    setTouchMode(stage::Touch::OneByOne);
-    setTouchPriority(0);
-    setSwallowsTouches(false);
-    setTouchEnabled(true);
+    enableTargetedTouches(0, false);
+    releaseTexturesWhenGone();
     ZQUmeng::beginLogPageView(kPageName);
 }
 
@@ -165,15 +154,10 @@ void Restanrant_TestLayer::onExit() {
 
 Restanrant_TestLayer::~Restanrant_TestLayer() {
     ZQUmeng::endLogPageView(kPageName);
-    lion_ = nullptr;
-    questionWords_.clear();
-    // The sprites go first, so that their textures are no longer in use below.
-    removeAllChildrenWithCleanup(true);
-    stage::TextureCache::getInstance()->removeUnusedTextures();
 }
 
 void Restanrant_TestLayer::keyBackClicked() {
-    stage::Director::getInstance()->replaceScene(SKLoading::scene(kHomeScene));
+    stage::Director::getInstance()->replaceScene(SKLoading::scene(scenes::kHome));
 }
 
 void Restanrant_TestLayer::menuItemSelected(Node* item) {

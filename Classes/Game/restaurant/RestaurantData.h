@@ -122,6 +122,5 @@ constexpr float kAskDelay = 1.0f;
 constexpr float kAfterReaction = 0.5f;
 
 // Scene numbers of the loading screen.
-constexpr int kHomeScene = 2;
 
 }  // namespace restaurant

@@ -79,6 +79,27 @@ std::vector<std::string> tokenize(const std::string& line) {
     return tokens;
 }
 
+std::string folderOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? "" : path.substr(0, slash + 1);
+}
+
+std::string sheetTexture(const Entry& e) {
+    for (const auto& a : e.args)
+        if (a.rfind("texture=", 0) == 0) return a.substr(8);
+    std::string base = e.path.substr(folderOf(e.path).size());
+    if (base.size() > 6 && base.compare(base.size() - 6, 6, ".plist") == 0)
+        base.resize(base.size() - 6);
+    return base + ".png";
+}
+
+std::vector<std::string> entryOutputs(const Entry& e) {
+    std::vector<std::string> out{e.path};
+    if (e.kind == EntryKind::Sheet || e.kind == EntryKind::Particle)
+        out.push_back(folderOf(e.path) + sheetTexture(e));
+    return out;
+}
+
 bool parseSize(const std::string& text, int& w, int& h) {
     char x = 0;
     char rest = 0;
