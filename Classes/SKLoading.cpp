@@ -3,6 +3,7 @@
 #include <map>
 
 #include "AssetNames.h"
+#include "Game/dressup/changeClothesLayer.h"
 #include "Game/restaurant/Restanrant_TestLayer.h"
 #include "Game/spider/SKSpiderGame.h"
 #include "PlaceholderLayer.h"
@@ -28,7 +29,7 @@ constexpr SceneRow kScenes[] = {
     {scenes::kHome, [] { return ZQMainLayer::scene(true); }, "home screen"},
     {scenes::kBeach, nullptr, "beach game"},  // ZQSandBeach::scene()
     {scenes::kLevelMap, [] { return ZQMarvoChooseLayer::scene(); }, "level map"},
-    {scenes::kDressUp, nullptr, "dress-up game"},              // changeClothesLayer::scene()
+    {scenes::kDressUp, [] { return changeClothesLayer::scene(); }, "dress-up game"},
     {scenes::kSupermarket, nullptr, "supermarket game"},       // Marvo_ShoppingLayer::scene()
     {scenes::kIcecream, nullptr, "ice-cream and juice game"},  // ZQIcecream_JuiceLayer::scene()
     {scenes::kSwimming, nullptr, "swimming-pool game"},        // CZQSCSwimming::scene()

@@ -61,7 +61,7 @@ class DressupTest : public ::testing::Test {
     bool lookIs(const dressup::Look& look) const {
         const auto* lion = item(dressup::kTagLion);
         if (!lion) return false;
-        for (int n = 1; n <= look.frames; ++n) {
+        for (int n = 1; n <= look.count; ++n) {
             const auto frame = stage::SpriteFrameCache::getInstance()->spriteFrameByName(
                 std::string(look.prefix) + std::to_string(n) + ".png");
             if (frame && lion->isFrameDisplayed(frame)) return true;

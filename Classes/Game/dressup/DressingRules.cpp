@@ -2,13 +2,12 @@
 // dragging them, and dropping them to put them on, move them or take them off again; and the
 // lion's reaction to what he is made to wear.
 #include <algorithm>
-#include <cstdio>
 
 #include "Game/dressup/changeClothesLayer.h"
+#include "PersonalApi.h"
 
 using namespace dressup;
 using stage::AudioEngine;
-using stage::CallFunc;
 using stage::CallFuncN;
 using stage::DelayTime;
 using stage::FadeTo;
@@ -290,8 +289,7 @@ void changeClothesLayer::ccTouchEnded(Touch* touch) {
         putOn(item, drop);
         removeFromWardrobe(item);
     }
-    runAction(Sequence::create(DelayTime::create(kDropLockSeconds),
-                               CallFunc::create([this] { resetCanTouchView(); })));
+    runAction(stage::waitThen(kDropLockSeconds, [this] { resetCanTouchView(); }));
     currentTag = 0;
 }
 
@@ -328,8 +326,7 @@ void changeClothesLayer::ccTouchCancelled(Touch*) {
         reorderChild(item, kZThrown);
         item->runAction(MoveTo::create(0.1f, Vec2(kThrownX, kThrownY)));
     }
-    runAction(Sequence::create(DelayTime::create(0.11f),
-                               CallFunc::create([this] { resetCanTouchView(); })));
+    runAction(stage::waitThen(0.11f, [this] { resetCanTouchView(); }));
 }
 
 // ---- putting on ----
@@ -388,8 +385,7 @@ void changeClothesLayer::putOn(Sprite* item, const Vec2& drop) {
             item->runAction(ScaleTo::create(0.3f, 1));
             break;
         case Place::Footwear: {
-            char name[64];
-            std::snprintf(name, sizeof name, kWornShoesPattern, tag - 50);
+            const std::string name = PersonalApi::frameName(kWornShoes.prefix, tag - 50);
             if (auto frame = SpriteFrameCache::getInstance()->spriteFrameByName(name))
                 item->setDisplayFrame(frame);
             break;
@@ -409,12 +405,12 @@ void changeClothesLayer::putOn(Sprite* item, const Vec2& drop) {
             break;
     }
     moveCard(cardPosition(tag, place), 0.3f);
-    item->runAction(later(0.3f, CallFuncN::create([this](Node* n) { changeZorder(n); })));
+    item->runAction(stage::waitThenWithNode(0.3f, [this](Node* n) { changeZorder(n); }));
     if (lionSayNum != kTalking) setMood(tag == kDislikedSwimsuit ? kUnhappy : kHappy);
     startEffect(tag);
-    runAction(later(1.0f, CallFunc::create([this, tag] {
-                        if (Node* worn = getChildByTag(tag)) playLionPaopao(worn);
-                    })));
+    runAction(stage::waitThen(1.0f, [this, tag] {
+        if (Node* worn = getChildByTag(tag)) playLionPaopao(worn);
+    }));
 }
 
 void changeClothesLayer::backToWardrobe(Sprite* item) {
@@ -516,7 +512,7 @@ void changeClothesLayer::changeHands(Sprite* item, Place from, Place to) {
     const bool mirrored = heldOf(tag).mirrorInB;
     const float wait = to == Place::HandA ? (mirrored ? 0.19f : 0.1f) : (mirrored ? 0.29f : 0.2f);
     item->runAction(later(wait, ScaleTo::create(0.1f, heldScaleX(tag, to), heldOf(tag).scale)));
-    item->runAction(later(0.3f, CallFuncN::create([this](Node* n) { changeZorder(n); })));
+    item->runAction(stage::waitThenWithNode(0.3f, [this](Node* n) { changeZorder(n); }));
     if (lionSayNum != kTalking) setMood(kHappy);
 }
 
@@ -599,7 +595,7 @@ void changeClothesLayer::playLionPaopao(Node* item) {
             if (getChildByTag(kTagBubble) && boardType == row->board) break;
             boardType = row->board;
             bubbleTimer.stop();
-            bubbleDelay = runAction(later(0.1f, CallFunc::create([this] { addPaopao(); })));
+            bubbleDelay = runAction(stage::waitThen(0.1f, [this] { addPaopao(); }));
             if (!talking) lionSay(row->talk);
             break;
         case Reaction::General:

@@ -1,15 +1,23 @@
 #pragma once
 
+#include "AssetNames.h"
+
 // The dress-up game's tables: sheets, tags, the wardrobe sets and their poses, the item
 // catalogue, the places on the lion, the lion's looks and lines, the thought-bubble pictures and
 // the sounds.
 namespace dressup {
 
+namespace pic = assets::s184chooseClothes::image;
+namespace sfx = assets::s184chooseClothes::mp3;
+namespace words = assets::publicAudio::english;
+namespace frame = assets::frame;
+namespace run = assets::run;
+
 // ---- files ----
-constexpr const char* kLayoutFile = "s184chooseClothes/image/s184InfoList.plist";
-constexpr const char* kSheetOne = "s184chooseClothes/image/s184ImgOne.plist";
-constexpr const char* kSheetTwo = "s184chooseClothes/image/s184ImgTwo.plist";
-constexpr const char* kPhotoFile = "colthesFile.png";
+constexpr const char* kLayoutFile = pic::s184InfoList_plist;
+constexpr const char* kSheetOne = pic::s184ImgOne_plist;
+constexpr const char* kSheetTwo = pic::s184ImgTwo_plist;
+constexpr const char* kPhotoFile = "colthesFile.png";  // not an asset: written by the game
 constexpr const char* kListKeys[] = {"rootAry",    "colothOne",  "colothTwo", "colothThree",
                                      "colothFour", "colothFive", "colothSix", "colothSeven"};
 constexpr int kSetCount = 7;
@@ -47,17 +55,15 @@ constexpr int kZLion = 50;
 
 // ---- the lion ----
 constexpr float kLionX = 892, kLionY = 346;
-constexpr const char* kLionFrame = "s184lion1.png";
+constexpr const char* kLionFrame = frame::s184lion1_png;
 enum Mood { kIdle = 0, kHappy = 1, kUnhappy = 2, kTalking = 3 };
-struct Look {
-    const char* prefix;
-    int frames;
-};
-constexpr Look kLookIdle{"s184lionWait", 6};
-constexpr Look kLookBlush{"s184lionFaceRed", 2};
-constexpr Look kLookHappy{"s184lionHappy", 5};
-constexpr Look kLookUnhappy{"s184lionThink", 2};
-constexpr Look kLookTalking{"s184lion", 6};
+// A look is a run of sheet frames played for ever.
+using Look = assets::FrameRun;
+constexpr Look kLookIdle = run::s184lionWait;
+constexpr Look kLookBlush = run::s184lionFaceRed;
+constexpr Look kLookHappy = run::s184lionHappy;
+constexpr Look kLookUnhappy = run::s184lionThink;
+constexpr Look kLookTalking = run::s184lion;
 constexpr float kLookFrameDelay = 0.2f;
 constexpr float kHappySeconds = 2.0f, kUnhappySeconds = 2.5f, kTalkSeconds = 1.5f;
 
@@ -90,37 +96,32 @@ struct Word {
     const char* clip;
     const char* picture;
 };
-constexpr Word kTshirt{"t-shirt", "publicAudio/english/pubtshirt.mp3", "pu16t_shirt.png"};
-constexpr Word kVest{"vest", "publicAudio/english/pubvest.mp3", "pu16vest.png"};
-constexpr Word kSuitJacket{"suit jacket", "publicAudio/english/pubsuitjacket.mp3",
-                           "s184wordsuitjacket.png"};
-constexpr Word kTrousers{"trousers", "publicAudio/english/pubtrousers.mp3", "pu16trousers.png"};
-constexpr Word kPants{"pants", "publicAudio/english/pubpants.mp3", "pu16pants.png"};
-constexpr Word kJeans{"jeans", "publicAudio/english/pubjeans.mp3", "pu16jeans.png"};
-constexpr Word kCap{"cap", "publicAudio/english/pubcap.mp3", "pu16cap.png"};
-constexpr Word kSunHat{"sun hat", "publicAudio/english/pubsunhat.mp3", "pu16sunhat.png"};
-constexpr Word kHat{"hat", "publicAudio/english/pubhat.mp3", "pu16hat.png"};
-constexpr Word kSwimCap{"swim cap", "publicAudio/english/pubswimcap.mp3", "pu16swimcap.png"};
-constexpr Word kShoes{"shoes", "publicAudio/english/pubshoes.mp3", "pu16shoes.png"};
-constexpr Word kSandals{"sandals", "publicAudio/english/pubsandals.mp3", "pu16sandals.png"};
-constexpr Word kRainBoots{"rain boots", "publicAudio/english/pubrainboot.mp3", "pu16rainboots.png"};
-constexpr Word kSwimFin{"swim fin", "publicAudio/english/pubswimfin.mp3", "s184wordswimfin.png"};
-constexpr Word kSunglasses{"sunglasses", "publicAudio/english/pubsunglass.mp3",
-                           "pu16sunglasses.png"};
-constexpr Word kGoggles{"swim goggles", "publicAudio/english/pubswimgoggles.mp3",
-                        "pu16swimgoggles.png"};
-constexpr Word kTrunks{"swim trunks", "publicAudio/english/pubswimtrunks.mp3",
-                       "pu16swimtrunks.png"};
-constexpr Word kSwimsuit{"swimsuit", "publicAudio/english/pubswimsuit.mp3", "pu16swimsuit.png"};
-constexpr Word kSwimRing{"swim ring", "publicAudio/english/pubswimring.mp3", "pu16swimring.png"};
-constexpr Word kSpade{"beach spade", "publicAudio/english/pubbeachspade.mp3", "pu16beachspade.png"};
-constexpr Word kUmbrella{"umbrella", "publicAudio/english/pubumbrella.mp3", "pu16umbrella.png"};
-constexpr Word kBucket{"bucket", "publicAudio/english/pubbucket.mp3", "pu16bucket.png"};
-constexpr Word kBeachBall{"beach ball", "publicAudio/english/pubbeachball.mp3",
-                          "pu16beachball.png"};
-constexpr Word kRake{"beach rake", "publicAudio/english/pubbeachrake.mp3", "pu16beachrake.png"};
+constexpr Word kTshirt{"t-shirt", words::pubtshirt_mp3, frame::pu16t_shirt_png};
+constexpr Word kVest{"vest", words::pubvest_mp3, frame::pu16vest_png};
+constexpr Word kSuitJacket{"suit jacket", words::pubsuitjacket_mp3, frame::s184wordsuitjacket_png};
+constexpr Word kTrousers{"trousers", words::pubtrousers_mp3, frame::pu16trousers_png};
+constexpr Word kPants{"pants", words::pubpants_mp3, frame::pu16pants_png};
+constexpr Word kJeans{"jeans", words::pubjeans_mp3, frame::pu16jeans_png};
+constexpr Word kCap{"cap", words::pubcap_mp3, frame::pu16cap_png};
+constexpr Word kSunHat{"sun hat", words::pubsunhat_mp3, frame::pu16sunhat_png};
+constexpr Word kHat{"hat", words::pubhat_mp3, frame::pu16hat_png};
+constexpr Word kSwimCap{"swim cap", words::pubswimcap_mp3, frame::pu16swimcap_png};
+constexpr Word kShoes{"shoes", words::pubshoes_mp3, frame::pu16shoes_png};
+constexpr Word kSandals{"sandals", words::pubsandals_mp3, frame::pu16sandals_png};
+constexpr Word kRainBoots{"rain boots", words::pubrainboot_mp3, frame::pu16rainboots_png};
+constexpr Word kSwimFin{"swim fin", words::pubswimfin_mp3, frame::s184wordswimfin_png};
+constexpr Word kSunglasses{"sunglasses", words::pubsunglass_mp3, frame::pu16sunglasses_png};
+constexpr Word kGoggles{"swim goggles", words::pubswimgoggles_mp3, frame::pu16swimgoggles_png};
+constexpr Word kTrunks{"swim trunks", words::pubswimtrunks_mp3, frame::pu16swimtrunks_png};
+constexpr Word kSwimsuit{"swimsuit", words::pubswimsuit_mp3, frame::pu16swimsuit_png};
+constexpr Word kSwimRing{"swim ring", words::pubswimring_mp3, frame::pu16swimring_png};
+constexpr Word kSpade{"beach spade", words::pubbeachspade_mp3, frame::pu16beachspade_png};
+constexpr Word kUmbrella{"umbrella", words::pubumbrella_mp3, frame::pu16umbrella_png};
+constexpr Word kBucket{"bucket", words::pubbucket_mp3, frame::pu16bucket_png};
+constexpr Word kBeachBall{"beach ball", words::pubbeachball_mp3, frame::pu16beachball_png};
+constexpr Word kRake{"beach rake", words::pubbeachrake_mp3, frame::pu16beachrake_png};
 // The card of a tag the catalogue does not know.
-constexpr const char* kUnknownPicture = "pu16t_shirt.png";
+constexpr const char* kUnknownPicture = frame::pu16t_shirt_png;
 
 struct Item {
     int tag;
@@ -246,7 +247,8 @@ constexpr bool isGoggles(int tag) {
 }
 constexpr int kSwimFinTag = 57;
 constexpr int kDislikedSwimsuit = 77;
-constexpr const char* kWornShoesPattern = "s184shoesOn%d.png";  // frames 1..7
+// Footwear tag t is worn with the frame number t - 50 of this run.
+constexpr Look kWornShoes = run::s184shoesOn;
 
 // Beach things held in a hand: y in each hand, held scale, mirrored in hand B, rotation in A
 // (hand B turns the other way).
@@ -304,37 +306,30 @@ struct Effect {
     bool twice;
 };
 constexpr Effect kEffects[] = {
-    {23, "s184chooseClothes/image/maohuahua.plist", 896, 300,
-     "s184chooseClothes/mp3/s184LiziHua.mp3", false},
-    {28, "s184chooseClothes/image/xiaochibang.plist", 896, 180,
-     "s184chooseClothes/mp3/s184Lizitianshi.mp3.mp3", false},
-    {46, "s184chooseClothes/image/qinqin.plist", 900, 300,
-     "s184chooseClothes/mp3/s184LiziChibang.mp3", false},
-    {66, "s184chooseClothes/image/yanjingmaoxingxing.plist", 894, 339,
-     "s184chooseClothes/mp3/s184LizeXingxing.mp3", true},
+    {23, pic::maohuahua_plist, 896, 300, sfx::s184LiziHua_mp3, false},
+    {28, pic::xiaochibang_plist, 896, 180, sfx::s184Lizitianshi_mp3_mp3, false},
+    {46, pic::qinqin_plist, 900, 300, sfx::s184LiziChibang_mp3, false},
+    {66, pic::yanjingmaoxingxing_plist, 894, 339, sfx::s184LizeXingxing_mp3, true},
 };
-constexpr const char* kCelebration = "s184chooseClothes/image/huanzhuang.plist";
+constexpr const char* kCelebration = pic::huanzhuang_plist;
 constexpr float kCelebrationX = 727, kCelebrationTop = 768, kCelebrationGone = -100;
-constexpr const char* kPhotoGlitter = "s184chooseClothes/image/paizhaohou.plist";
+constexpr const char* kPhotoGlitter = pic::paizhaohou_plist;
 
 // ---- the lion's lines ----
-constexpr const char* kLikeClips[] = {"s184chooseClothes/mp3/s184lionLoveMarvo.mp3",
-                                      "s184chooseClothes/mp3/s184lionLikeIt.mp3",
-                                      "s184chooseClothes/mp3/s184lionCool.mp3"};
-constexpr const char* kDislikeClip = "s184chooseClothes/mp3/s184lionDontLikeIt.mp3";
-constexpr const char* kBeachClip = "s184chooseClothes/mp3/s184lionLikeBeach.mp3";
-constexpr const char* kRainingClip = "s184chooseClothes/mp3/s184lionSayRaining.mp3";
-constexpr const char* kHotClip = "s184chooseClothes/mp3/s184lionSayHot.mp3";
+constexpr const char* kLikeClips[] = {sfx::s184lionLoveMarvo_mp3, sfx::s184lionLikeIt_mp3,
+                                      sfx::s184lionCool_mp3};
+constexpr const char* kDislikeClip = sfx::s184lionDontLikeIt_mp3;
+constexpr const char* kBeachClip = sfx::s184lionLikeBeach_mp3;
+constexpr const char* kRainingClip = sfx::s184lionSayRaining_mp3;
+constexpr const char* kHotClip = sfx::s184lionSayHot_mp3;
 // Line 6 by a random bit: 1 swimming, 0 the love clip.
-constexpr const char* kSwimmingClips[] = {"s184chooseClothes/mp3/s184lionLoveMarvo.mp3",
-                                          "s184chooseClothes/mp3/LionLikeSwiming.mp3"};
+constexpr const char* kSwimmingClips[] = {sfx::s184lionLoveMarvo_mp3, sfx::LionLikeSwiming_mp3};
 // The greeting by a random bit: 1 hi, 0 play.
-constexpr const char* kGreetingClips[] = {"s184chooseClothes/mp3/s184play.mp3",
-                                          "s184chooseClothes/mp3/s184hi2.mp3"};
+constexpr const char* kGreetingClips[] = {sfx::s184play_mp3, sfx::s184hi2_mp3};
 enum Line { kLikesIt = 1, kDislikesIt = 2, kLikesBeach = 3, kRaining = 4, kHot = 5, kSwim = 6 };
 
 // ---- the thought bubble ----
-constexpr const char* kBubbleFrame = "s184boardbg.png";
+constexpr const char* kBubbleFrame = frame::s184boardbg_png;
 constexpr float kBubbleX = 992, kBubbleY = 570;
 constexpr float kBubbleSeconds = 4;
 struct BoardPicture {
@@ -343,79 +338,79 @@ struct BoardPicture {
     Look look;
 };
 constexpr BoardPicture kBoards[] = {
-    {kSwimming, 994, 570, {"s184boardSwim", 4}},   {kSandPlay, 994, 570, {"s184boardSand", 2}},
-    {kRain, 994, 600, {"s184Boardrain", 4}},       {kDance, 994, 570, {"s184boardDance", 18}},
-    {kSunbathing, 994, 600, {"s183BoardTang", 9}},
+    {kSwimming, 994, 570, run::s184boardSwim},   {kSandPlay, 994, 570, run::s184boardSand},
+    {kRain, 994, 600, run::s184Boardrain},       {kDance, 994, 570, run::s184boardDance},
+    {kSunbathing, 994, 600, run::s183BoardTang},
 };
-constexpr Look kRainDrops{"s184Boardraining", 3};
+constexpr Look kRainDrops = run::s184Boardraining;
 
 // ---- the photo ----
 constexpr float kShotX = -673, kShotY = -8;
 constexpr int kShotWidth = 449, kShotHeight = 600;
 
 // ---- sounds ----
-constexpr const char* kMusic = "s184chooseClothes/mp3/s184bgmusic.ogg";
-constexpr const char* kPick = "publicAudio/pubpickmarvvo.mp3";
-constexpr const char* kClothesOn = "s184chooseClothes/mp3/s184clotheson.mp3";
-constexpr const char* kTakeOff = "s184chooseClothes/mp3/s184wrong.mp3";
-constexpr const char* kTurn = "s184chooseClothes/mp3/s184turn.mp3";
-constexpr const char* kCameraClick = "s184chooseClothes/mp3/s184camera.mp3";
-constexpr const char* kPhotoFly = "s184chooseClothes/mp3/picfly.mp3";
-constexpr const char* kGiggle = "s184chooseClothes/mp3/s184Tiaopi.mp3";
-constexpr const char* kUnhappySound = "s184chooseClothes/mp3/s184LionUnHappy.mp3";
-constexpr const char* kFanfare = "s184chooseClothes/mp3/s184LiziGuoguan1.mp3";
-constexpr const char* kBubbleSound = "s184chooseClothes/mp3/s184paopao.mp3";
+constexpr const char* kMusic = sfx::s184bgmusic_ogg;
+constexpr const char* kPick = assets::publicAudio::pubpickmarvvo_mp3;
+constexpr const char* kClothesOn = sfx::s184clotheson_mp3;
+constexpr const char* kTakeOff = sfx::s184wrong_mp3;
+constexpr const char* kTurn = sfx::s184turn_mp3;
+constexpr const char* kCameraClick = sfx::s184camera_mp3;
+constexpr const char* kPhotoFly = sfx::picfly_mp3;
+constexpr const char* kGiggle = sfx::s184Tiaopi_mp3;
+constexpr const char* kUnhappySound = sfx::s184LionUnHappy_mp3;
+constexpr const char* kFanfare = sfx::s184LiziGuoguan1_mp3;
+constexpr const char* kBubbleSound = sfx::s184paopao_mp3;
 
 // Effects loaded with the scene (the swim-cap clip loads when first played).
 constexpr const char* kPreloaded[] = {
-    "publicAudio/english/pubtshirt.mp3",
-    "publicAudio/english/pubvest.mp3",
-    "publicAudio/english/pubsuitjacket.mp3",
-    "publicAudio/english/pubtrousers.mp3",
-    "publicAudio/english/pubpants.mp3",
-    "publicAudio/english/pubjeans.mp3",
-    "publicAudio/english/pubcap.mp3",
-    "publicAudio/english/pubsunhat.mp3",
-    "publicAudio/english/pubhat.mp3",
-    "publicAudio/english/pubshoes.mp3",
-    "publicAudio/english/pubsandals.mp3",
-    "publicAudio/english/pubrainboot.mp3",
-    "publicAudio/english/pubswimfin.mp3",
-    "publicAudio/english/pubsunglass.mp3",
-    "publicAudio/english/pubswimgoggles.mp3",
-    "publicAudio/english/pubswimtrunks.mp3",
-    "publicAudio/english/pubswimsuit.mp3",
-    "publicAudio/english/pubswimring.mp3",
-    "publicAudio/english/pubbeachspade.mp3",
-    "publicAudio/english/pubumbrella.mp3",
-    "publicAudio/english/pubbucket.mp3",
-    "publicAudio/english/pubbeachball.mp3",
-    "publicAudio/english/pubbeachrake.mp3",
-    "s184chooseClothes/mp3/s184camera.mp3",
-    "s184chooseClothes/mp3/s184clotheson.mp3",
-    "s184chooseClothes/mp3/s184turn.mp3",
-    "publicAudio/pubpickmarvvo.mp3",
-    "publicAudio/pubclick.mp3",
-    "s184chooseClothes/mp3/s184wrong.mp3",
-    "s184chooseClothes/mp3/picfly.mp3",
-    "s184chooseClothes/mp3/s184Tiaopi.mp3",
-    "s184chooseClothes/mp3/s184LiziChibang.mp3",
-    "s184chooseClothes/mp3/s184LiziGuoguan1.mp3",
-    "s184chooseClothes/mp3/s184LiziHua.mp3",
-    "s184chooseClothes/mp3/s184Lizitianshi.mp3.mp3",
-    "s184chooseClothes/mp3/s184LizeXingxing.mp3",
-    "s184chooseClothes/mp3/s184LionUnHappy.mp3",
-    "s184chooseClothes/mp3/s184lionLikeBeach.mp3",
-    "s184chooseClothes/mp3/s184lionSayRaining.mp3",
-    "s184chooseClothes/mp3/s184lionSayHot.mp3",
-    "s184chooseClothes/mp3/s184lionLikeIt.mp3",
-    "s184chooseClothes/mp3/s184lionLoveMarvo.mp3",
-    "s184chooseClothes/mp3/s184lionDontLikeIt.mp3",
-    "s184chooseClothes/mp3/s184lionCool.mp3",
-    "s184chooseClothes/mp3/s184play.mp3",
-    "s184chooseClothes/mp3/s184hi2.mp3",
-    "s184chooseClothes/mp3/LionLikeSwiming.mp3",
-    "s184chooseClothes/mp3/s184paopao.mp3",
+    words::pubtshirt_mp3,
+    words::pubvest_mp3,
+    words::pubsuitjacket_mp3,
+    words::pubtrousers_mp3,
+    words::pubpants_mp3,
+    words::pubjeans_mp3,
+    words::pubcap_mp3,
+    words::pubsunhat_mp3,
+    words::pubhat_mp3,
+    words::pubshoes_mp3,
+    words::pubsandals_mp3,
+    words::pubrainboot_mp3,
+    words::pubswimfin_mp3,
+    words::pubsunglass_mp3,
+    words::pubswimgoggles_mp3,
+    words::pubswimtrunks_mp3,
+    words::pubswimsuit_mp3,
+    words::pubswimring_mp3,
+    words::pubbeachspade_mp3,
+    words::pubumbrella_mp3,
+    words::pubbucket_mp3,
+    words::pubbeachball_mp3,
+    words::pubbeachrake_mp3,
+    sfx::s184camera_mp3,
+    sfx::s184clotheson_mp3,
+    sfx::s184turn_mp3,
+    assets::publicAudio::pubpickmarvvo_mp3,
+    assets::publicAudio::pubclick_mp3,
+    sfx::s184wrong_mp3,
+    sfx::picfly_mp3,
+    sfx::s184Tiaopi_mp3,
+    sfx::s184LiziChibang_mp3,
+    sfx::s184LiziGuoguan1_mp3,
+    sfx::s184LiziHua_mp3,
+    sfx::s184Lizitianshi_mp3_mp3,
+    sfx::s184LizeXingxing_mp3,
+    sfx::s184LionUnHappy_mp3,
+    sfx::s184lionLikeBeach_mp3,
+    sfx::s184lionSayRaining_mp3,
+    sfx::s184lionSayHot_mp3,
+    sfx::s184lionLikeIt_mp3,
+    sfx::s184lionLoveMarvo_mp3,
+    sfx::s184lionDontLikeIt_mp3,
+    sfx::s184lionCool_mp3,
+    sfx::s184play_mp3,
+    sfx::s184hi2_mp3,
+    sfx::LionLikeSwiming_mp3,
+    sfx::s184paopao_mp3,
 };
 
 }  // namespace dressup

@@ -2,15 +2,12 @@
 // shaking camera button and the photo of the dressed lion.
 #include "Game/dressup/changeClothesLayer.h"
 #include "JNItools.h"
+#include "PersonalApi.h"
 
 using namespace dressup;
 using namespace stage;
 
 namespace {
-
-Ptr<FiniteTimeAction> later(float seconds, std::function<void()> fn) {
-    return Sequence::create(DelayTime::create(seconds), CallFunc::create(std::move(fn)));
-}
 
 const char* lineClip(int line) {
     switch (line) {
@@ -36,9 +33,10 @@ const char* lineClip(int line) {
 // ---- talking ----
 
 void changeClothesLayer::endTalkLater() {
-    runAction(Sequence::create(DelayTime::create(kTalkSeconds),
-                               CallFunc::create([this] { resetLionSayNum(); }),
-                               CallFunc::create([this] { lionNormalStyle(); })));
+    runAction(waitThen(kTalkSeconds, [this] {
+        resetLionSayNum();
+        lionNormalStyle();
+    }));
 }
 
 void changeClothesLayer::lionSay(int line) {
@@ -67,16 +65,17 @@ void changeClothesLayer::addPaopao() {
     for (const BoardPicture& board : kBoards) {
         if (board.board != boardType) continue;
         auto add = [this, &board](const Look& look, int z, int tag) {
-            auto picture = Sprite::createWithSpriteFrameName(std::string(look.prefix) + "1.png");
+            auto picture =
+                Sprite::createWithSpriteFrameName(PersonalApi::frameName(look.prefix, look.first));
             if (!picture) return;
             picture->setPosition(Vec2(board.x, board.y));
             addChild(picture, z, tag);
-            init_Action_Rest(look.prefix, look.frames, picture.get(), true, 0, kLookFrameDelay);
+            init_Action_Rest(look.prefix, look.count, picture.get(), true, 0, kLookFrameDelay);
         };
         add(board.look, 5, kTagBubblePicture);
         if (board.board == kRain) add(kRainDrops, 6, kTagBubbleRain);
     }
-    bubbleTimer = runAction(later(kBubbleSeconds, [this] { removePaopao(); }));
+    bubbleTimer = runAction(waitThen(kBubbleSeconds, [this] { removePaopao(); }));
 }
 
 void changeClothesLayer::removePaopao() {
@@ -119,7 +118,7 @@ void changeClothesLayer::takePhoto() {
     if (Node* flash = child(kTagFlashScreen))
         flash->runAction(Sequence::create(DelayTime::create(0.1f), FadeTo::create(0.1f, 150),
                                           DelayTime::create(0.1f), FadeTo::create(0.1f, 0)));
-    runAction(later(0.4f, [this] { snapshotScreen(this); }));
+    runAction(waitThen(0.4f, [this] { snapshotScreen(this); }));
     hideCard(0.1f);
 }
 
@@ -157,7 +156,7 @@ void changeClothesLayer::snapshotScreen(Node* node) {
         glitter->setScale(1.25f);
         addChild(glitter, kTagPhoto, kTagEffectTwo);
     }
-    runAction(later(0.2f, [this] { resetCanTouchView(); }));
+    runAction(waitThen(0.2f, [this] { resetCanTouchView(); }));
 }
 
 void changeClothesLayer::showPhoto() {
@@ -183,5 +182,5 @@ void changeClothesLayer::dismissPhoto() {
     }
     if (Node* dimmer = child(kTagDimmer))
         dimmer->runAction(Sequence::create(DelayTime::create(0.6f), FadeTo::create(0.4f, 0)));
-    runAction(later(1.0f, [this] { resetCanTouchView(); }));
+    runAction(waitThen(1.0f, [this] { resetCanTouchView(); }));
 }

@@ -4,6 +4,7 @@
 
 #include "PersonalApi.h"
 #include "ZQUmeng.h"
+#include "stage/io/DictionaryList.h"
 
 using namespace dressup;
 using namespace stage;
@@ -11,7 +12,7 @@ using namespace stage;
 namespace {
 
 constexpr const char* kPageName = "changeClothesLayer";
-constexpr const char* kOpenDoor = "s184doorB1.png";
+constexpr const char* kOpenDoor = frame::s184doorB1_png;
 
 Ptr<FiniteTimeAction> frames(const char* prefix, int from, int to, float delay) {
     PersonalApi::FrameList list;
@@ -41,31 +42,9 @@ Vec2 truncated(const Node* node) {
 
 }  // namespace
 
-Ptr<Scene> changeClothesLayer::scene() {
-    auto layer = create();
-    if (!layer) {
-        log("changeClothesLayer: the dress-up game could not be built");
-        return nullptr;
-    }
-    auto scene = Scene::create();
-    scene->addChild(layer);
-    return scene;
-}
-
-Ptr<changeClothesLayer> changeClothesLayer::create() {
-    auto layer = std::make_shared<changeClothesLayer>();
-    if (!layer->init()) return nullptr;
-    return layer;
-}
-
 changeClothesLayer::~changeClothesLayer() {
     clothesArray.clear();
     ZQUmeng::endLogPageView(kPageName);
-    // The sprites go first, so that the sheets' textures are no longer in use below.
-    removeAllChildrenWithCleanup(true);
-    for (const char* sheet : {kSheetOne, kSheetTwo})
-        SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(sheet);
-    TextureCache::getInstance()->removeUnusedTextures();
 }
 
 bool changeClothesLayer::init() {
@@ -78,29 +57,20 @@ bool changeClothesLayer::init() {
     photoShown = false;
     clothesArray.clear();
 
-    for (const char* sheet : {kSheetOne, kSheetTwo})
-        SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+    for (const char* sheet : {kSheetOne, kSheetTwo}) loadSpriteSheet(sheet);
     layout = Plist::loadFile(kLayoutFile);
     preloadAudio();
 
     setInterface(0, 0);
     setInterface(5, 0);
 
-    runAction(
-        Sequence::create(DelayTime::create(2.0f), CallFunc::create([this] { lionSayHello(); })));
+    runAction(waitThen(2.0f, [this] { lionSayHello(); }));
     if (Node* next = child(kTagNextArrow)) next->runAction(wiggle(12));
     if (Node* prev = child(kTagPrevArrow)) prev->runAction(wiggle(-12));
 
     ZQUmeng::beginLogPageView(kPageName);
-    setTouchMode(Touch::OneByOne);
-    setTouchPriority(kTouchPriority);
-    setSwallowsTouches(false);
-    setTouchEnabled(true);
+    enableTargetedTouches(kTouchPriority, false);
     return true;
-}
-
-void changeClothesLayer::registerWithTouchDispatcher() {
-    Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, false);
 }
 
 void changeClothesLayer::onEnter() {
@@ -145,13 +115,7 @@ changeClothesLayer::LayoutEntry changeClothesLayer::layoutEntry(int tag) const {
 
 void changeClothesLayer::setInterface(int listIndex, int mode) {
     if (!clothesArray.empty()) clothesArray.clear();
-    for (const PlistValue& value : layoutList(listIndex)) {
-        if (!value.isDict()) {
-            log("changeClothesLayer: %s: an entry of list %d is not a dictionary", kLayoutFile,
-                listIndex);
-            continue;
-        }
-        const Dictionary& e = value.dictValue();
+    forEachDictionary(layoutList(listIndex), kLayoutFile, [&](const Dictionary& e, size_t) {
         const int tag = e.intForKey("tag");
         int x = e.intForKey("img_x");
         const int y = e.intForKey("img_y");
@@ -167,18 +131,18 @@ void changeClothesLayer::setInterface(int listIndex, int mode) {
         }
         if (Node* old = getChildByTag(tag)) {
             // Worn by the lion: it stays where it is and is not pickable.
-            if (old->getPositionX() >= kWardrobeEdge) continue;
+            if (old->getPositionX() >= kWardrobeEdge) return;
             old->removeFromParentAndCleanup(true);
         }
         auto sprite = Sprite::createWithSpriteFrameName(img);
-        if (!sprite) continue;
+        if (!sprite) return;
         sprite->setPosition(Vec2(static_cast<float>(x), static_cast<float>(y)));
         addChild(sprite, z, tag);
         if (tag == 1 || tag == kTagFlashScreen || tag == kTagDimmer) sprite->setScaleX(1.25f);
         if (tag == kTagNextArrow) sprite->setFlipX(true);
         if (tag == kTagLion) {
             changeLionStyle();
-            continue;
+            return;
         }
         if (digit > 0 && listIndex > 0) {
             clothesArray.push_back(sprite);
@@ -193,7 +157,7 @@ void changeClothesLayer::setInterface(int listIndex, int mode) {
             sprite->setScale(kCardScale);
         }
         if (tag == 13) sprite->setScale(0.9f);
-    }
+    });
 }
 
 bool changeClothesLayer::isPickable(int tag) const {
@@ -227,7 +191,7 @@ void changeClothesLayer::turnPrevious(Sprite* arrow) {
     curInterface = kPrevSet[old];
     if (Sprite* door = child(doorTag(old))) {
         reorderChild(door, 20);
-        door->runAction(frames("s184door", 1, 4, 0.1f));
+        door->runAction(frames(run::s184door.prefix, 1, 4, 0.1f));
     }
     for (Sprite* item : wardrobeItems(old)) {
         reorderChild(item, 21);
@@ -244,15 +208,14 @@ void changeClothesLayer::turnPrevious(Sprite* arrow) {
     }
     setInterface(curInterface, 2);
     if (Sprite* door = child(doorTag(curInterface)))
-        door->runAction(frames("s184doorB", 1, 2, 0.3f));
+        door->runAction(frames(run::s184doorB.prefix, 1, 2, 0.3f));
     for (Sprite* item : wardrobeItems(curInterface)) {
         item->setOpacity(0);
         const Vec2 p = truncated(item);
         item->runAction(Sequence::create(DelayTime::create(0.3f), FadeIn::create(0.01f),
                                          MoveTo::create(0.01f, Vec2(p.x + 80, p.y))));
     }
-    runAction(Sequence::create(DelayTime::create(kTurnLockSeconds),
-                               CallFunc::create([this] { resetCanTouchView(); })));
+    runAction(waitThen(kTurnLockSeconds, [this] { resetCanTouchView(); }));
 }
 
 void changeClothesLayer::turnNext(Sprite* arrow) {
@@ -261,7 +224,7 @@ void changeClothesLayer::turnNext(Sprite* arrow) {
     curInterface = kNextSet[old];
     setInterface(curInterface, 1);
     if (Sprite* door = child(doorTag(curInterface)))
-        door->runAction(frames("s184door", 4, 1, 0.1f));
+        door->runAction(frames(run::s184door.prefix, 4, 1, 0.1f));
     for (Sprite* item : wardrobeItems(curInterface)) {
         const float b = wardrobePose(item->getTag()).scale;
         const Vec2 p = truncated(item);
@@ -281,14 +244,13 @@ void changeClothesLayer::turnNext(Sprite* arrow) {
     }
     if (Sprite* door = child(doorTag(old))) {
         reorderChild(door, 8);
-        door->runAction(frames("s184doorB", 2, 1, 0.2f));
+        door->runAction(frames(run::s184doorB.prefix, 2, 1, 0.2f));
     }
     for (Sprite* item : wardrobeItems(old)) {
         reorderChild(item, 9);
         item->runAction(Sequence::create(DelayTime::create(0.1f), FadeOut::create(0.01f)));
     }
-    runAction(Sequence::create(DelayTime::create(kTurnLockSeconds),
-                               CallFunc::create([this] { resetCanTouchView(); })));
+    runAction(waitThen(kTurnLockSeconds, [this] { resetCanTouchView(); }));
 }
 
 // ---- the lion ----
@@ -330,12 +292,11 @@ void changeClothesLayer::changeLionStyle() {
         default:
             break;
     }
-    if (lion) init_Action_Rest(look.prefix, look.frames, lion.get(), true, 0, kLookFrameDelay);
+    if (lion) init_Action_Rest(look.prefix, look.count, lion.get(), true, 0, kLookFrameDelay);
     if (lionSayNum == kHappy || lionSayNum == kUnhappy) {
         moodTimer.stop();
         const float seconds = lionSayNum == kHappy ? kHappySeconds : kUnhappySeconds;
-        moodTimer = runAction(Sequence::create(DelayTime::create(seconds),
-                                               CallFunc::create([this] { lionNormalStyle(); })));
+        moodTimer = runAction(waitThen(seconds, [this] { lionNormalStyle(); }));
     }
 }
 

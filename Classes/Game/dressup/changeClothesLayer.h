@@ -18,8 +18,10 @@ class changeClothesLayer : public GameBaseLayer {
     // Asked before every other touch delegate.
     static constexpr int kTouchPriority = -2147483647;
 
-    static stage::Ptr<stage::Scene> scene();
-    static stage::Ptr<changeClothesLayer> create();
+    static stage::Ptr<stage::Scene> scene() { return stage::Scene::createWith(create()); }
+    static stage::Ptr<changeClothesLayer> create() {
+        return stage::createNode<changeClothesLayer>();
+    }
 
     ~changeClothesLayer() override;
     bool init() override;
@@ -29,7 +31,6 @@ class changeClothesLayer : public GameBaseLayer {
     void ccTouchMoved(stage::Touch* touch) override;
     void ccTouchEnded(stage::Touch* touch) override;
     void ccTouchCancelled(stage::Touch* touch) override;
-    void registerWithTouchDispatcher() override;
 
     // Builds list `listIndex` of the layout file (0 the fixed scene, 1-7 the wardrobe sets):
     // mode 0 at the layout places, 1 every item 600 points to the left, 2 every item 80 points
