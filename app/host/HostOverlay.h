@@ -16,7 +16,14 @@ class HostOverlay : public stage::Layer {
     static constexpr float kTitleSeconds = 2.0f;
     static constexpr float kNoticeSeconds = 1.6f;
     // Tags of the overlay's parts, for tests and the tour.
-    enum Tag { kTagTitle = 1, kTagNotice = 2, kTagQuestion = 3, kTagYes = 4, kTagNo = 5 };
+    enum Tag {
+        kTagTitle = 1,
+        kTagNotice = 2,
+        kTagQuestion = 3,
+        kTagYes = 4,
+        kTagNo = 5,
+        kTagPhoto = 6
+    };
 
     static stage::Ptr<HostOverlay> create();
     bool init() override;
@@ -26,6 +33,11 @@ class HostOverlay : public stage::Layer {
                        std::function<void()> done);
     // A panel at the top of the screen for kNoticeSeconds; a new notice replaces the last.
     void showNotice(const std::string& text);
+    // The gallery's notice: the picture at `path` (shrunk) under a line of text, for
+    // kPhotoSeconds; a plain notice when the picture cannot be read.
+    void showPhotoNotice(const std::string& text, const std::string& path);
+    static constexpr float kPhotoSeconds = 2.5f;
+    static constexpr float kPhotoScale = 0.4f;
     // A question with Yes and No; one answer runs, then the question closes. Ignored while a
     // question is already open.
     void ask(const std::string& question, std::function<void()> yes, std::function<void()> no);
