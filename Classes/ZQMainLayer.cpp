@@ -3,6 +3,7 @@
 #include "HomePromotionIcon.h"
 #include "JNItools.h"
 #include "StandardFade.h"
+#include "ZQMainLayerData.h"
 #include "ZQUmeng.h"
 #include "ZQUserSingleton.h"
 #include "stage/audio/AudioEngine.h"
@@ -11,36 +12,7 @@
 #include "stage/sprite/ParticleSystemQuad.h"
 #include "stage/sprite/Sprite.h"
 
-namespace {
-
-struct ButtonRow {
-    int tag;
-    const char* picture;
-    float pressedScale;
-    float itemScale;
-    float x, y;
-};
-
-constexpr ButtonRow kButtons[] = {
-    {ZQMainLayer::kTagParents, "mainScene/image/jiazhang.png", 1.1f, 0.6f, 1200, 700},
-    {ZQMainLayer::kTagShell, "mainScene/image/beike2.png", 0.9f, 1.0f, 236, 300},
-    {ZQMainLayer::kTagStarfish, "mainScene/image/haixing2.png", 0.9f, 1.0f, 1050, 300},
-    {ZQMainLayer::kTagBigButton, "mainScene/image/biscuitBigbutton.png", 0.9f, 1.0f, 640, 320},
-};
-
-constexpr int kButtonZ = 100;
-constexpr int kPromotionZ = 100;
-constexpr int kParticleZ = 91;
-constexpr float kPulseSeconds = 0.8f;
-constexpr float kBigButtonDelay = 0.3f;
-
-constexpr const char* kBackdrop = "mainScene/image/bg.png";
-constexpr const char* kTitle = "mainScene/image/biaoti.png";
-constexpr const char* kMusic = "mainScene/audio/homebackmusic.ogg";
-constexpr const char* kClickParticle = "mainScene/image/unitBtnClick.plist";
-constexpr const char* kClick = "publicAudio/pubclick.mp3";
-
-}  // namespace
+using namespace homescreen;
 
 stage::Ptr<stage::Scene> ZQMainLayer::scene(bool /*fromLoading*/) {
     return stage::Scene::createWith(create());

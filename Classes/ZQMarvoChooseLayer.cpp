@@ -147,7 +147,7 @@ void ZQMarvoChooseLayer::startBehaviour(Sprite* sprite, int tag) {
     if (tag == kTagBlink) {
         sprite->runAction(forever(Blink::create(2.0f, 2)));
     } else if (tag == kTagFlag) {
-        init_Action(kFlagPrefix, 3, sprite, true, 0, 0.2f);
+        init_Action(kFlagFrames.prefix, kFlagFrames.count, sprite, true, 0, 0.2f);
     } else if (tag == kTagBoat) {
         sprite->runAction(
             forever(Sequence::create(MoveTo::create(2.0f, at + Vec2(-140, -20)),
@@ -170,12 +170,12 @@ void ZQMarvoChooseLayer::startBehaviour(Sprite* sprite, int tag) {
     } else if (tag >= kTagLightFirst && tag <= kTagLightLast) {
         sprite->setVisible(false);
     } else if (tag == kTagMarvos) {
-        init_Action(kMarvosPrefix, 2, sprite, true, 0, 0.5f);
+        init_Action(kMarvosFrames.prefix, kMarvosFrames.count, sprite, true, 0, 0.5f);
     } else if (tag == kTagRocks) {
         sprite->runAction(
             forever(Sequence::create(RotateTo::create(0.6f, 10), RotateTo::create(0.6f, -10))));
     } else if (tag == kTagLion) {
-        init_Action(kLionPrefix, kLionIntroFrames, sprite, false, 0, kLionFrameSeconds);
+        init_Action(kLionFrames.prefix, kLionIntroFrames, sprite, false, 0, kLionFrameSeconds);
         sprite->runAction(
             Sequence::create(DelayTime::create(kLionWaveAfter),
                              CallFuncN::create([this](Node* lion) { lionMoveHandAction(lion); })));
@@ -191,7 +191,7 @@ void ZQMarvoChooseLayer::addRotatingSprite() {
     content()->addChild(sprite, kRotatorZ);
     sprite->runAction(
         forever(Sequence::create(RotateTo::create(2.0f, 90), RotateTo::create(2.0f, 210))));
-    init_Action(kRotatorPrefix, 2, sprite.get(), true, 0, 0.4f);
+    init_Action(kRotatorFrames.prefix, kRotatorFrames.count, sprite.get(), true, 0, 0.4f);
     rotatingSprite_ = sprite.get();
 }
 
@@ -305,7 +305,7 @@ void ZQMarvoChooseLayer::lionMoveHandAction(Node* sprite) {
     std::vector<Ptr<stage::SpriteFrame>> frames;
     for (int n = kLionWaveFirst; n <= kLionWaveLast; ++n) {
         auto frame = stage::SpriteFrameCache::getInstance()->spriteFrameByName(
-            PersonalApi::frameName(kLionPrefix, n));
+            PersonalApi::frameName(kLionFrames.prefix, n));
         if (frame) frames.push_back(frame);
     }
     auto animation = stage::Animation::createWithSpriteFrames(frames, kLionFrameSeconds);

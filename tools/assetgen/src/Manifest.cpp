@@ -161,9 +161,6 @@ void parseManifest(const std::string& text, const std::string& name, ManifestRes
                 error(where, "a frames name needs %d for the number");
                 continue;
             }
-            bool corner = range;
-            for (size_t i = sizeAt + 1; i < tokens.size(); ++i)
-                if (tokens[i] == "number=no") corner = false;
             frameStart = sheet->frames.size();
             for (int n = range ? first : 0; n <= (range ? last : 0); ++n) {
                 Frame f;
@@ -172,7 +169,6 @@ void parseManifest(const std::string& text, const std::string& name, ManifestRes
                 f.w = w;
                 f.h = h;
                 f.number = n;
-                f.cornerNumber = corner;
                 sheet->frames.push_back(f);
             }
             commands = &sheet->frames[frameStart].commands;
@@ -223,7 +219,7 @@ void parseManifest(const std::string& text, const std::string& name, ManifestRes
         for (const auto& c : e.commands) fp += joinTokens(c.tokens) + '\n';
         for (const auto& f : e.frames) {
             fp += "F|" + f.name + '|' + std::to_string(f.w) + 'x' + std::to_string(f.h) + '|' +
-                  std::to_string(f.number) + (f.cornerNumber ? "c" : "") + '\n';
+                  std::to_string(f.number) + '\n';
             for (const auto& c : f.commands) fp += joinTokens(c.tokens) + '\n';
         }
         e.fingerprint = fp;

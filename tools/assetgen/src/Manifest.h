@@ -15,7 +15,6 @@ struct Frame {
     std::string name;
     int w = 0, h = 0;
     int number = 0;
-    bool cornerNumber = false;
     std::vector<Command> commands;
 };
 

@@ -28,7 +28,7 @@ bool buildSheet(const Entry& e, const BuildPaths& p, std::vector<std::string>& e
     plist.beginDict("frames");
     for (size_t i = 0; i < e.frames.size(); ++i) {
         const auto& f = e.frames[i];
-        cairo_surface_t* pic = drawPicture(f.w, f.h, f.number, f.cornerNumber, f.commands, errors);
+        cairo_surface_t* pic = drawPicture(f.w, f.h, f.number, f.commands, errors);
         cairo_set_source_surface(cr, pic, rects[i].x, rects[i].y);
         cairo_paint(cr);
         cairo_surface_destroy(pic);
