@@ -80,7 +80,8 @@ void HostOverlay::showPhotoNotice(const std::string& text, const std::string& pa
     notice->setPosition(win.width - std::max(w, labelW) / 2 - 20, h / 2 + 30);
     photo->setScale(kPhotoScale);
     notice->addChild(photo, 0, kTagPhoto);
-    stage::Ptr<stage::Node> label = picture(static_cast<int>(labelW), 56, {text}, kNoticePanel, 24);
+    stage::Ptr<stage::Node> label =
+        TextPicture::sprite(static_cast<int>(labelW), 56, {text}, kNoticePanel, 24);
     label->setPosition(0, h / 2 + 34);
     notice->addChild(label, 1);
     addChild(notice, 20, kTagNotice);
