@@ -68,11 +68,6 @@ class DressupTest : public ::testing::Test {
         }
         return false;
     }
-    size_t count(const std::string& effect) const {
-        size_t n = 0;
-        for (const std::string& e : s.effectsPlayed()) n += e == effect;
-        return n;
-    }
 
     Scenario s;
     changeClothesLayer* game = nullptr;
