@@ -6,6 +6,7 @@
 #include "Game/dressup/changeClothesLayer.h"
 #include "Game/icecream/ZQIcecream_JuiceLayer.h"
 #include "Game/restaurant/Restanrant_TestLayer.h"
+#include "Game/s188supermarket/Marvo_ShoppingLayer.h"
 #include "Game/s189sandbeach/ZQSandBeach.h"
 #include "Game/spider/SKSpiderGame.h"
 #include "PlaceholderLayer.h"
@@ -32,7 +33,7 @@ constexpr SceneRow kScenes[] = {
     {scenes::kBeach, [] { return ZQSandBeach::scene(); }, "beach game"},
     {scenes::kLevelMap, [] { return ZQMarvoChooseLayer::scene(); }, "level map"},
     {scenes::kDressUp, [] { return changeClothesLayer::scene(); }, "dress-up game"},
-    {scenes::kSupermarket, nullptr, "supermarket game"},  // Marvo_ShoppingLayer::scene()
+    {scenes::kSupermarket, [] { return Marvo_ShoppingLayer::scene(); }, "supermarket game"},
     {scenes::kIcecream, [] { return ZQIcecream_JuiceLayer::scene(); }, "ice-cream and juice game"},
     {scenes::kSwimming, nullptr, "swimming-pool game"},  // CZQSCSwimming::scene()
     {scenes::kSpider, [] { return SKSpiderGame::scene(); }, "spider game"},
