@@ -1,7 +1,5 @@
 #include "Game/s189sandbeach/ZQSwimSprite.h"
 
-#include <algorithm>
-
 using namespace stage;
 
 namespace {
@@ -55,17 +53,5 @@ void ZQSwimSprite::springHome() {
 }
 
 Rect ZQSwimSprite::worldBox() const {
-    const Size& size = getContentSize();
-    const Vec2 corners[] = {convertToWorldSpace(Vec2(0, 0)),
-                            convertToWorldSpace(Vec2(size.width, 0)),
-                            convertToWorldSpace(Vec2(0, size.height)),
-                            convertToWorldSpace(Vec2(size.width, size.height))};
-    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
-    for (const Vec2& c : corners) {
-        minX = std::min(minX, c.x);
-        maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y);
-        maxY = std::max(maxY, c.y);
-    }
-    return Rect(minX, minY, maxX - minX, maxY - minY);
+    return nodeToWorldTransform().apply(Rect(Vec2(), getContentSize()));
 }
