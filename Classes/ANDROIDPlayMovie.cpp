@@ -7,11 +7,7 @@ ANDROIDPlayMovie* gPlayer = nullptr;
 }
 
 ANDROIDPlayMovie* ANDROIDPlayMovie::create(stage::Ptr<stage::Scene> scene) {
-    static const bool registered = [] {
-        stage::registerSingletonReset(&ANDROIDPlayMovie::reset);
-        return true;
-    }();
-    (void)registered;
+    static const stage::SingletonReset resetHook(&ANDROIDPlayMovie::reset);
     // At most one holder: a second start-up replaces the first.
     reset();
     gPlayer = new ANDROIDPlayMovie();

@@ -1,14 +1,8 @@
 #include "GameBaseLayer.h"
 
 #include "PersonalApi.h"
+#include "SceneNumbers.h"
 #include "StandardFade.h"
-
-GameBaseLayer::~GameBaseLayer() {
-    // The sprites go first, so that their textures are no longer in use below.
-    removeAllChildrenWithCleanup(true);
-    stage::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kWordSheet);
-    stage::TextureCache::getInstance()->removeUnusedTextures();
-}
 
 bool GameBaseLayer::init() {
     if (!Layer::init()) return false;
@@ -23,7 +17,7 @@ bool GameBaseLayer::init() {
     }
     // Read for the games that use it; nothing here depends on it.
     (void)stage::UserDefault::getInstance()->getIntegerForKey("gameLanguage", 0);
-    stage::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kWordSheet);
+    loadSpriteSheet(kWordSheet);
     return true;
 }
 
@@ -45,7 +39,7 @@ void GameBaseLayer::homeMenuClick() {
     audio->stopAllEffects();
     audio->playEffect(kClick);
     audio->stopBackgroundMusic();
-    StandardFade::replaceScene(kLevelMapScene);
+    StandardFade::replaceScene(scenes::kLevelMap);
 }
 
 void GameBaseLayer::init_Action(const std::string& name, int count, stage::Node* node, bool forever,

@@ -1,6 +1,8 @@
 #include "PersonalApi.h"
 
 #include <cstdio>
+#include "stage/io/DictionaryList.h"
+#include "stage/io/Plist.h"
 #include "stage/render/Animate.h"
 #include "stage/render/Animation.h"
 #include "stage/render/Framebuffer.h"
@@ -11,6 +13,35 @@
 namespace {
 
 constexpr int kDefaultBatchCapacity = 29;
+constexpr int kTagWordPicture = 1;
+
+int readLayoutList(const std::string& fileName, const std::string& listKey, stage::Node* parent,
+                   bool withWord) {
+    const stage::Dictionary root = stage::Plist::loadFile(fileName);
+    const stage::Array& list = root.arrayForKey(listKey);
+    if (list.empty()) return 0;
+    if (!parent) {
+        stage::log("%s: no parent for the list \"%s\"; nothing added", fileName.c_str(),
+                   listKey.c_str());
+        return 0;
+    }
+    const std::string where = fileName + " \"" + listKey + "\"";
+    stage::forEachDictionary(list, where, [&](const stage::Dictionary& entry, size_t) {
+        stage::Sprite* board = PersonalApi::addLayoutSprite(entry, parent, where);
+        if (!board || !withWord) return;
+        const std::string& word = entry.stringForKey("wordName");
+        auto picture = stage::Sprite::createWithSpriteFrameName(word);
+        if (!picture) {
+            stage::log("%s: word frame \"%s\" is not loaded; the board shows no word",
+                       where.c_str(), word.c_str());
+            return;
+        }
+        const stage::Size& size = board->getContentSize();
+        picture->setPosition(stage::Vec2(size.width / 2, size.height / 2));
+        board->addChild(picture, 0, kTagWordPicture);
+    });
+    return static_cast<int>(list.count());
+}
 
 PersonalApi::FrameList framesOf(const std::vector<std::string>& names) {
     PersonalApi::FrameList frames;
@@ -37,6 +68,41 @@ stage::Ptr<stage::Action> animateThenPause(const PersonalApi::FrameList& frames,
 
 }  // namespace
 
+int PersonalApi::creatSpriteByPlistNew(const std::string& fileName, const std::string& listKey,
+                                       stage::Node* parent) {
+    return readLayoutList(fileName, listKey, parent, false);
+}
+
+int PersonalApi::creatWordBoardsByPlist(const std::string& fileName, const std::string& listKey,
+                                        stage::Node* parent) {
+    return readLayoutList(fileName, listKey, parent, true);
+}
+
+stage::Sprite* PersonalApi::addLayoutSprite(const stage::Dictionary& entry, stage::Node* parent,
+                                            const std::string& where) {
+    const std::string& name = entry.stringForKey("name");
+    if (!stage::SpriteFrameCache::getInstance()->hasFrame(name)) {
+        stage::log("%s: frame \"%s\" is not loaded; entry skipped", where.c_str(), name.c_str());
+        return nullptr;
+    }
+    auto sprite = stage::Sprite::createWithSpriteFrameName(name);
+    if (!sprite) return nullptr;
+    sprite->setFlipX(entry.boolForKey("flipx"));
+    sprite->setFlipY(entry.boolForKey("flipy"));
+    sprite->setPosition(stage::Vec2(static_cast<float>(entry.intForKey("x")),
+                                    static_cast<float>(entry.intForKey("y"))));
+    sprite->setVisible(!entry.boolForKey("hidden"));
+    sprite->setScaleX(entry.floatForKey("scalex"));
+    sprite->setScaleY(entry.floatForKey("scaley"));
+    const int tag = entry.intForKey("tag");
+    const int z = entry.intForKey("z");
+    if (tag != 0)
+        parent->addChild(sprite, z, tag);
+    else
+        parent->addChild(sprite, z);
+    return sprite.get();
+}
+
 stage::SpriteBatchNode* PersonalApi::addBatchNode(const std::string& name, stage::Node* layer) {
     return addBatchNode(name, layer, 0, 0);
 }
@@ -45,6 +111,8 @@ stage::SpriteBatchNode* PersonalApi::addBatchNode(const std::string& name, stage
                                                   int z, int /*unused*/) {
     auto batch = stage::SpriteBatchNode::create(name + ".png", kDefaultBatchCapacity);
     addPlist(name);
+    // A layer gives the sheet back when it is destroyed.
+    if (auto* owner = dynamic_cast<stage::Layer*>(layer)) owner->recordSpriteSheet(name + ".plist");
     if (!batch || !layer) return nullptr;
     layer->addChild(batch, z);
     return batch.get();
@@ -105,11 +173,7 @@ namespace {
 // One design-size target kept for the scissored pixel test; the GL objects follow the context.
 stage::Ptr<stage::Framebuffer>& pixelTarget() {
     static stage::Ptr<stage::Framebuffer> target;
-    static const bool registered = [] {
-        stage::registerSingletonReset([] { pixelTarget().reset(); });
-        return true;
-    }();
-    (void)registered;
+    static const stage::SingletonReset resetHook([] { target.reset(); });
     return target;
 }
 

@@ -9,16 +9,32 @@ namespace stage {
 class Sprite;
 class SpriteBatchNode;
 class SpriteFrame;
+class Dictionary;
 }  // namespace stage
 
-// Static helpers the scenes share: sheet loading, numbered frame lists and animations, and the
-// pixel hit test.
+// Static helpers the scenes share: layout files, sheet loading, numbered frame lists and
+// animations, and the pixel hit test.
 class PersonalApi {
   public:
     using FrameList = std::vector<stage::Ptr<stage::SpriteFrame>>;
 
+    // Adds one sprite per entry of the list `listKey` of the layout file `fileName` to `parent`
+    // ("name" a loaded frame; "x", "y", "flipx", "flipy", "hidden", "scalex", "scaley", "tag",
+    // "z"; text conversions of the property-list reader). Returns the number of entries; an
+    // entry that is not a dictionary or names a frame not loaded is logged and skipped.
+    static int creatSpriteByPlistNew(const std::string& fileName, const std::string& listKey,
+                                     stage::Node* parent);
+    // The same for word boards: each board also carries the frame "wordName" as a child with
+    // tag 1 at its centre.
+    static int creatWordBoardsByPlist(const std::string& fileName, const std::string& listKey,
+                                      stage::Node* parent);
+    // One layout entry as a sprite added to `parent`; null (logged) when "name" is not loaded.
+    static stage::Sprite* addLayoutSprite(const stage::Dictionary& entry, stage::Node* parent,
+                                          const std::string& where);
+
     // A batch node on `name`.png added to `layer` (z 0) and the frames of `name`.plist added to
-    // the frame cache; `name` has no extension. The batch node is owned by `layer`.
+    // the frame cache; `name` has no extension. The batch node is owned by `layer`; when `layer`
+    // is a stage::Layer it also releases the sheet when destroyed.
     static stage::SpriteBatchNode* addBatchNode(const std::string& name, stage::Node* layer);
     // The same with draw order `z`; the last argument has no effect.
     static stage::SpriteBatchNode* addBatchNode(const std::string& name, stage::Node* layer, int z,

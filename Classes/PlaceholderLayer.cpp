@@ -1,5 +1,6 @@
 #include "PlaceholderLayer.h"
 
+#include "AssetNames.h"
 #include "SKLoading.h"
 #include "StandardFade.h"
 #include "ZQUserSingleton.h"
@@ -17,26 +18,24 @@ Ptr<Scene> PlaceholderLayer::scene(const std::string& name) {
 }
 
 Ptr<PlaceholderLayer> PlaceholderLayer::create(const std::string& name) {
-    auto layer = std::make_shared<PlaceholderLayer>();
-    if (!layer->init(name)) return nullptr;
-    return layer;
+    return stage::createNode<PlaceholderLayer>(name);
 }
 
 bool PlaceholderLayer::init(const std::string& name) {
     if (!Layer::init()) return false;
     name_ = name;
     stage::log("placeholder scene for the %s", name.c_str());
-    if (auto backdrop = stage::Sprite::create("publicImage/loadingbg.jpg")) {
+    if (auto backdrop = stage::Sprite::create(assets::publicImage::loadingbg_jpg)) {
         backdrop->setPosition(stage::Vec2(640, 384));
         addChild(backdrop, 0);
     }
-    if (auto card = stage::Sprite::create("mainScene/image/comingsoon.png")) {
+    if (auto card = stage::Sprite::create(assets::mainScene::image::comingsoon_png)) {
         card->setPosition(stage::Vec2(640, 384));
         addChild(card, 1, kTagCard);
     }
     auto item = ZQUserSingleton::createZQMenuItemImage(
-        "publicImage/pubback.png", "publicImage/pubback.png", stage::Vec2(0.5f, 0.5f), 1.1f, 1.1f,
-        this, [this](stage::Node*) { goHome(); }, 10, kTagHomeButton);
+        assets::publicImage::pubback_png, assets::publicImage::pubback_png, stage::Vec2(0.5f, 0.5f),
+        1.1f, 1.1f, this, [this](stage::Node*) { goHome(); }, 10, kTagHomeButton);
     if (item) item->setPosition(stage::Vec2(83, 696));
     return true;
 }
@@ -51,7 +50,7 @@ void PlaceholderLayer::keyBackClicked() {
 }
 
 int PlaceholderLayer::homeSceneValue() {
-    return SKLoading::hasScene(4) ? 4 : 2;
+    return SKLoading::hasScene(scenes::kLevelMap) ? scenes::kLevelMap : scenes::kHome;
 }
 
 void PlaceholderLayer::goHome() {

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "AssetNames.h"
 #include "Game/restaurant/Restanrant_TestLayer.h"
 #include "Game/spider/SKSpiderGame.h"
 #include "PlaceholderLayer.h"
@@ -22,20 +23,18 @@ struct SceneRow {
     const char* name;
 };
 
+// A new game is one row here: its scene number (SceneNumbers.h) and its scene().
 constexpr SceneRow kScenes[] = {
-    {2, [] { return ZQMainLayer::scene(true); }, "home screen"},
-    {3, nullptr, "beach game"},  // ZQSandBeach::scene()
-    {4, [] { return ZQMarvoChooseLayer::scene(); }, "level map"},
-    {5, nullptr, "dress-up game"},             // changeClothesLayer::scene()
-    {6, nullptr, "supermarket game"},          // Marvo_ShoppingLayer::scene()
-    {7, nullptr, "ice-cream and juice game"},  // ZQIcecream_JuiceLayer::scene()
-    {8, nullptr, "swimming-pool game"},        // CZQSCSwimming::scene()
-    {9, [] { return SKSpiderGame::scene(); }, "spider game"},
-    {11, [] { return Restanrant_TestLayer::scene(); }, "restaurant quiz"},
+    {scenes::kHome, [] { return ZQMainLayer::scene(true); }, "home screen"},
+    {scenes::kBeach, nullptr, "beach game"},  // ZQSandBeach::scene()
+    {scenes::kLevelMap, [] { return ZQMarvoChooseLayer::scene(); }, "level map"},
+    {scenes::kDressUp, nullptr, "dress-up game"},              // changeClothesLayer::scene()
+    {scenes::kSupermarket, nullptr, "supermarket game"},       // Marvo_ShoppingLayer::scene()
+    {scenes::kIcecream, nullptr, "ice-cream and juice game"},  // ZQIcecream_JuiceLayer::scene()
+    {scenes::kSwimming, nullptr, "swimming-pool game"},        // CZQSCSwimming::scene()
+    {scenes::kSpider, [] { return SKSpiderGame::scene(); }, "spider game"},
+    {scenes::kQuiz, [] { return Restanrant_TestLayer::scene(); }, "restaurant quiz"},
 };
-
-constexpr int kHomeScene = 2;
-constexpr int kLevelMapScene = 4;
 
 const SceneRow* findRow(int value) {
     for (const SceneRow& row : kScenes)
@@ -51,27 +50,21 @@ std::map<int, std::function<Ptr<Scene>()>>& overrides() {
 }  // namespace
 
 Ptr<Scene> SKLoading::scene(int sceneValue) {
-    auto scene = Scene::create();
-    auto layer = create(sceneValue);
-    if (scene && layer) scene->addChild(layer);
-    return scene;
+    return Scene::createWith(create(sceneValue));
 }
 
 Ptr<SKLoading> SKLoading::create(int sceneValue) {
-    auto layer = std::make_shared<SKLoading>();
-    if (!layer->init(sceneValue)) return nullptr;
-    return layer;
+    return stage::createNode<SKLoading>(sceneValue);
 }
 
 bool SKLoading::init(int sceneValue) {
     if (!Layer::init()) return false;
     SCENE_VALUE = sceneValue;
-    if (auto backdrop = stage::Sprite::create("publicImage/loadingbg.jpg")) {
+    if (auto backdrop = stage::Sprite::create(assets::publicImage::loadingbg_jpg)) {
         backdrop->setPosition(stage::Vec2(640, 384));
         addChild(backdrop);
     }
-    runAction(stage::Sequence::create(stage::DelayTime::create(1.5f),
-                                      stage::CallFunc::create([this] { replace(); })));
+    runAction(stage::waitThen(1.5f, [this] { replace(); }));
     return true;
 }
 
@@ -80,7 +73,7 @@ void SKLoading::replace() {
     if (!next) {
         // Never leave the child on the backdrop with no way out: the level map instead, or the
         // home screen when the map itself failed.
-        const int fallback = SCENE_VALUE == kLevelMapScene ? kHomeScene : kLevelMapScene;
+        const int fallback = SCENE_VALUE == scenes::kLevelMap ? scenes::kHome : scenes::kLevelMap;
         stage::log("SKLoading: scene number %d could not be built; showing scene number %d",
                    SCENE_VALUE, fallback);
         next = buildScene(fallback);
@@ -107,11 +100,7 @@ bool SKLoading::hasScene(int sceneValue) {
 }
 
 void SKLoading::overrideScene(int sceneValue, std::function<Ptr<Scene>()> builder) {
-    static const bool registered = [] {
-        stage::registerSingletonReset([] { overrides().clear(); });
-        return true;
-    }();
-    (void)registered;
+    static const stage::SingletonReset resetHook([] { overrides().clear(); });
     if (builder)
         overrides()[sceneValue] = std::move(builder);
     else

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "SceneNumbers.h"
 #include "stage/stage.h"
 
 // The loading screen: shows its backdrop for 1.5 s, then builds the scene of its scene number

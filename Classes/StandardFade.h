@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SceneNumbers.h"
 #include "stage/stage.h"
 
 // The standard switch between screens: the loading scene of a scene number, wrapped in a 1 s

@@ -12,9 +12,7 @@ using stage::Sprite;
 using stage::Vec2;
 
 Ptr<WinLayer> WinLayer::createTheWinLayer(stage::Node* target, Callback callback) {
-    auto layer = std::make_shared<WinLayer>();
-    if (!layer->init(target, std::move(callback))) return nullptr;
-    return layer;
+    return stage::createNode<WinLayer>(target, std::move(callback));
 }
 
 bool WinLayer::init(stage::Node* target, Callback callback) {

@@ -37,11 +37,7 @@ std::string gServerOverride;
 bool gHasServerOverride = false;
 
 void registerReset() {
-    static const bool registered = [] {
-        stage::registerSingletonReset(&ZQHttpSingleton::reset);
-        return true;
-    }();
-    (void)registered;
+    static const stage::SingletonReset resetHook(&ZQHttpSingleton::reset);
 }
 
 bool startsWithNoCase(const std::string& text, const char* prefix) {

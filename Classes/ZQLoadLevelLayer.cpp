@@ -11,7 +11,8 @@ struct CatalogueRow {
 constexpr CatalogueRow kCatalogue[] = {{67, 1}, {66, 2}, {68, 3}, {73, 4}};
 
 // Level number -> the loading screen's scene number of the same game.
-constexpr int kLevelScene[] = {0, 5, 9, 6, 3};
+constexpr int kLevelScene[] = {0, scenes::kDressUp, scenes::kSpider, scenes::kSupermarket,
+                               scenes::kBeach};
 
 }  // namespace
 
@@ -27,23 +28,17 @@ int ZQLoadLevelLayer::sceneValueForLevel(int level) {
 }
 
 stage::Ptr<stage::Scene> ZQLoadLevelLayer::scene(int level) {
-    auto scene = stage::Scene::create();
-    auto layer = create(level);
-    if (scene && layer) scene->addChild(layer);
-    return scene;
+    return stage::Scene::createWith(create(level));
 }
 
 stage::Ptr<ZQLoadLevelLayer> ZQLoadLevelLayer::create(int level) {
-    auto layer = std::make_shared<ZQLoadLevelLayer>();
-    if (!layer->init(level)) return nullptr;
-    return layer;
+    return stage::createNode<ZQLoadLevelLayer>(level);
 }
 
 bool ZQLoadLevelLayer::init(int level) {
     if (!Layer::init()) return false;
     level_ = level;
-    runAction(stage::Sequence::create(stage::DelayTime::create(0.01f),
-                                      stage::CallFunc::create([this] { replace(); })));
+    runAction(stage::waitThen(0.01f, [this] { replace(); }));
     return true;
 }
 

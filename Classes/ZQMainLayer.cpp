@@ -3,6 +3,7 @@
 #include "HomePromotionIcon.h"
 #include "JNItools.h"
 #include "StandardFade.h"
+#include "ZQMainLayerData.h"
 #include "ZQUmeng.h"
 #include "ZQUserSingleton.h"
 #include "stage/audio/AudioEngine.h"
@@ -11,52 +12,19 @@
 #include "stage/sprite/ParticleSystemQuad.h"
 #include "stage/sprite/Sprite.h"
 
-namespace {
-
-struct ButtonRow {
-    int tag;
-    const char* picture;
-    float pressedScale;
-    float itemScale;
-    float x, y;
-};
-
-constexpr ButtonRow kButtons[] = {
-    {ZQMainLayer::kTagParents, "mainScene/image/jiazhang.png", 1.1f, 0.6f, 1200, 700},
-    {ZQMainLayer::kTagShell, "mainScene/image/beike2.png", 0.9f, 1.0f, 236, 300},
-    {ZQMainLayer::kTagStarfish, "mainScene/image/haixing2.png", 0.9f, 1.0f, 1050, 300},
-    {ZQMainLayer::kTagBigButton, "mainScene/image/biscuitBigbutton.png", 0.9f, 1.0f, 640, 320},
-};
-
-constexpr int kButtonZ = 100;
-constexpr int kPromotionZ = 100;
-constexpr int kParticleZ = 91;
-constexpr float kPulseSeconds = 0.8f;
-constexpr float kBigButtonDelay = 0.3f;
-
-constexpr const char* kBackdrop = "mainScene/image/bg.png";
-constexpr const char* kTitle = "mainScene/image/biaoti.png";
-constexpr const char* kMusic = "mainScene/audio/homebackmusic.ogg";
-constexpr const char* kClickParticle = "mainScene/image/unitBtnClick.plist";
-constexpr const char* kClick = "publicAudio/pubclick.mp3";
-
-}  // namespace
+using namespace homescreen;
 
 stage::Ptr<stage::Scene> ZQMainLayer::scene(bool /*fromLoading*/) {
-    auto scene = stage::Scene::create();
-    auto layer = create();
-    if (scene && layer) scene->addChild(layer);
-    return scene;
+    return stage::Scene::createWith(create());
 }
 
 stage::Ptr<ZQMainLayer> ZQMainLayer::create() {
-    auto layer = std::make_shared<ZQMainLayer>();
-    if (!layer->init()) return nullptr;
-    return layer;
+    return stage::createNode<ZQMainLayer>();
 }
 
 bool ZQMainLayer::init() {
     if (!Layer::init()) return false;
+    releaseTexturesWhenGone();
     ZQUserSingleton::getInstance();
     ZQUmeng::beginLogPageView("ZQMainLayer");
 
@@ -112,13 +80,6 @@ void ZQMainLayer::keyBackClicked() {
     JNItools::callJavaPaseKeyBack();
 }
 
-ZQMainLayer::~ZQMainLayer() {
-    title_ = nullptr;
-    // The sprites go first, so that their textures are no longer in use below.
-    removeAllChildrenWithCleanup(true);
-    stage::TextureCache::getInstance()->removeUnusedTextures();
-}
-
 void ZQMainLayer::menuItemSelected(stage::Node* item) {
     switch (item->getTag()) {
         case kTagParents:
@@ -128,13 +89,12 @@ void ZQMainLayer::menuItemSelected(stage::Node* item) {
             JNItools::callJavaStaticVoidMathod("sendMSG_PlayGameVedio");
             break;
         case kTagStarfish:
-            StandardFade::replaceScene(11);
+            StandardFade::replaceScene(scenes::kQuiz);
             break;
         case kTagBigButton: {
             addClickSparkle();
             stage::AudioEngine::getInstance()->playEffect(kClick);
-            runAction(stage::Sequence::create(stage::DelayTime::create(kBigButtonDelay),
-                                              stage::CallFunc::create([this] { intoBigView(); })));
+            runAction(stage::waitThen(kBigButtonDelay, [this] { intoBigView(); }));
             break;
         }
         default:
@@ -153,5 +113,5 @@ void ZQMainLayer::addClickSparkle() {
 void ZQMainLayer::intoBigView() {
     ZQUmeng::event("main_ClickMainBtn");
     stage::AudioEngine::getInstance()->stopBackgroundMusic();
-    StandardFade::replaceScene(4);
+    StandardFade::replaceScene(scenes::kLevelMap);
 }

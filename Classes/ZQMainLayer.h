@@ -26,7 +26,6 @@ class ZQMainLayer : public stage::Layer {
     void onEnter() override;
     void onExit() override;
     void keyBackClicked() override;
-    ~ZQMainLayer() override;
 
     // The single selector of all buttons, by the item's tag.
     void menuItemSelected(stage::Node* item);

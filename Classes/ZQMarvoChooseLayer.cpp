@@ -54,20 +54,11 @@ float savedOffset() {
 }  // namespace
 
 Ptr<stage::Scene> ZQMarvoChooseLayer::scene() {
-    auto scene = stage::Scene::create();
-    auto layer = std::make_shared<ZQMarvoChooseLayer>();
-    scene->addChild(layer);
-    if (!layer->init()) {
-        stage::log("ZQMarvoChooseLayer: the level map could not be built");
-        return nullptr;
-    }
-    return scene;
+    return stage::Scene::createWith(create());
 }
 
 Ptr<ZQMarvoChooseLayer> ZQMarvoChooseLayer::create() {
-    auto layer = std::make_shared<ZQMarvoChooseLayer>();
-    if (!layer->init()) return nullptr;
-    return layer;
+    return stage::createNode<ZQMarvoChooseLayer>();
 }
 
 bool ZQMarvoChooseLayer::init() {
@@ -120,15 +111,9 @@ void ZQMarvoChooseLayer::addMapSprites() {
         stage::log("%s: the map file has no list of sprites; the map shows no houses", kMapFile);
         return;
     }
-    const stage::Array& entries = root.arrayValue();
-    for (size_t i = 0; i < entries.count(); ++i) {
-        const stage::PlistValue& entry = entries.at(i);
-        if (!entry.isDict()) {
-            stage::log("%s: entry %zu is not a dictionary; skipped", kMapFile, i);
-            continue;
-        }
-        addMapSprite(entry.dictValue(), i);
-    }
+    stage::forEachDictionary(
+        root.arrayValue(), kMapFile,
+        [this](const stage::Dictionary& entry, size_t i) { addMapSprite(entry, i); });
 }
 
 void ZQMarvoChooseLayer::addMapSprite(const stage::Dictionary& entry, size_t index) {
@@ -162,7 +147,7 @@ void ZQMarvoChooseLayer::startBehaviour(Sprite* sprite, int tag) {
     if (tag == kTagBlink) {
         sprite->runAction(forever(Blink::create(2.0f, 2)));
     } else if (tag == kTagFlag) {
-        init_Action(kFlagPrefix, 3, sprite, true, 0, 0.2f);
+        init_Action(kFlagFrames.prefix, kFlagFrames.count, sprite, true, 0, 0.2f);
     } else if (tag == kTagBoat) {
         sprite->runAction(
             forever(Sequence::create(MoveTo::create(2.0f, at + Vec2(-140, -20)),
@@ -185,12 +170,12 @@ void ZQMarvoChooseLayer::startBehaviour(Sprite* sprite, int tag) {
     } else if (tag >= kTagLightFirst && tag <= kTagLightLast) {
         sprite->setVisible(false);
     } else if (tag == kTagMarvos) {
-        init_Action(kMarvosPrefix, 2, sprite, true, 0, 0.5f);
+        init_Action(kMarvosFrames.prefix, kMarvosFrames.count, sprite, true, 0, 0.5f);
     } else if (tag == kTagRocks) {
         sprite->runAction(
             forever(Sequence::create(RotateTo::create(0.6f, 10), RotateTo::create(0.6f, -10))));
     } else if (tag == kTagLion) {
-        init_Action(kLionPrefix, kLionIntroFrames, sprite, false, 0, kLionFrameSeconds);
+        init_Action(kLionFrames.prefix, kLionIntroFrames, sprite, false, 0, kLionFrameSeconds);
         sprite->runAction(
             Sequence::create(DelayTime::create(kLionWaveAfter),
                              CallFuncN::create([this](Node* lion) { lionMoveHandAction(lion); })));
@@ -206,7 +191,7 @@ void ZQMarvoChooseLayer::addRotatingSprite() {
     content()->addChild(sprite, kRotatorZ);
     sprite->runAction(
         forever(Sequence::create(RotateTo::create(2.0f, 90), RotateTo::create(2.0f, 210))));
-    init_Action(kRotatorPrefix, 2, sprite.get(), true, 0, 0.4f);
+    init_Action(kRotatorFrames.prefix, kRotatorFrames.count, sprite.get(), true, 0, 0.4f);
     rotatingSprite_ = sprite.get();
 }
 
@@ -250,15 +235,6 @@ void ZQMarvoChooseLayer::keyBackClicked() {
 
 ZQMarvoChooseLayer::~ZQMarvoChooseLayer() {
     ZQUmeng::endLogPageView(kPageName);
-    houses_.clear();
-    rotatingSprite_ = nullptr;
-    scrollView_ = nullptr;
-    // The sprites go first, so that their textures are no longer in use below.
-    removeAllChildrenWithCleanup(true);
-    for (const char* sheet : kSheets)
-        stage::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(std::string(sheet) +
-                                                                           ".plist");
-    stage::TextureCache::getInstance()->removeUnusedTextures();
 }
 
 void ZQMarvoChooseLayer::scrollViewDidScroll(stage::ScrollView* view) {
@@ -298,7 +274,7 @@ void ZQMarvoChooseLayer::backMainLayer(Node*) {
     stage::AudioEngine* audio = stage::AudioEngine::getInstance();
     audio->stopAllEffects();
     audio->playEffect(kClick);
-    StandardFade::replaceScene(kHomeScene);
+    StandardFade::replaceScene(scenes::kHome);
 }
 
 void ZQMarvoChooseLayer::addLionWord() {
@@ -329,7 +305,7 @@ void ZQMarvoChooseLayer::lionMoveHandAction(Node* sprite) {
     std::vector<Ptr<stage::SpriteFrame>> frames;
     for (int n = kLionWaveFirst; n <= kLionWaveLast; ++n) {
         auto frame = stage::SpriteFrameCache::getInstance()->spriteFrameByName(
-            PersonalApi::frameName(kLionPrefix, n));
+            PersonalApi::frameName(kLionFrames.prefix, n));
         if (frame) frames.push_back(frame);
     }
     auto animation = stage::Animation::createWithSpriteFrames(frames, kLionFrameSeconds);

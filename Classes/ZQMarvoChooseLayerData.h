@@ -1,17 +1,24 @@
 #pragma once
 
+#include "AssetNames.h"
+#include "SceneNumbers.h"
+
 // Tables of the level map: its files, pictures, tags and the houses' games.
 namespace marvomap {
 
-constexpr const char* kMapFile = "ChooseGameLayer/images/s183images.plist";
+namespace pic = assets::ChooseGameLayer::images;
+namespace frame = assets::frame;
+namespace run = assets::run;
+
+constexpr const char* kMapFile = pic::s183images_plist;
 constexpr const char* kSheets[] = {
-    "ChooseGameLayer/images/s183houseImage",
-    "ChooseGameLayer/images/s183leftImage",
-    "ChooseGameLayer/images/s183lion",
+    pic::s183houseImage_sheet,
+    pic::s183leftImage_sheet,
+    pic::s183lion_sheet,
 };
-constexpr const char* kMusic = "ChooseGameLayer/audio/s183bgmusic.ogg";
-constexpr const char* kGreeting = "ChooseGameLayer/audio/s183begin.mp3";
-constexpr const char* kClick = "publicAudio/pubclick.mp3";
+constexpr const char* kMusic = assets::ChooseGameLayer::audio::s183bgmusic_ogg;
+constexpr const char* kGreeting = assets::ChooseGameLayer::audio::s183begin_mp3;
+constexpr const char* kClick = assets::publicAudio::pubclick_mp3;
 constexpr const char* kOffsetKey = "scrollviewOffset";
 constexpr const char* kPageName = "ZQMarvoChooseLayer";
 
@@ -28,11 +35,9 @@ struct Backdrop {
     int tag;
 };
 constexpr Backdrop kBackdrops[] = {
-    {"ChooseGameLayer/images/s183Daybg1.png", -50, 0, 201},
-    {"ChooseGameLayer/images/s183Daybg2.png", 1988, 0, 202},
-    {"ChooseGameLayer/images/s183Daybg3.png", 4036, 0, 203},
-    {"ChooseGameLayer/images/s183Daybg0.png", -205, 0, 204},
-    {"ChooseGameLayer/images/s183Daybg4.png", 4990, 0, 205},
+    {pic::s183Daybg1_png, -50, 0, 201},  {pic::s183Daybg2_png, 1988, 0, 202},
+    {pic::s183Daybg3_png, 4036, 0, 203}, {pic::s183Daybg0_png, -205, 0, 204},
+    {pic::s183Daybg4_png, 4990, 0, 205},
 };
 
 // Tags of the map file's sprites (see the behaviours in ZQMarvoChooseLayer.cpp).
@@ -61,11 +66,13 @@ struct House {
     int scene;
 };
 constexpr House kHouses[] = {
-    {101, "game_ChangeClothesLayer", 5}, {102, "game_NatatoriumLayer", 8},
-    {103, "game_IcecreamLayer", 7},      {104, "game_SpiderLayer", 9},
-    {105, "game_SupermarketLayer", 6},   {106, "game_SandLayer", 3},
+    {101, "game_ChangeClothesLayer", scenes::kDressUp},
+    {102, "game_NatatoriumLayer", scenes::kSwimming},
+    {103, "game_IcecreamLayer", scenes::kIcecream},
+    {104, "game_SpiderLayer", scenes::kSpider},
+    {105, "game_SupermarketLayer", scenes::kSupermarket},
+    {106, "game_SandLayer", scenes::kBeach},
 };
-constexpr int kHomeScene = 2;
 
 // The three lights: first wait before each one's flash of kLightOnSeconds, every kLightPeriod.
 struct Light {
@@ -77,8 +84,8 @@ constexpr float kLightOnSeconds = 0.5f;
 constexpr float kLightPeriod = 3.0f;
 
 // The rotating sprite of the fourth house.
-constexpr const char* kRotatorFrame = "s183House4b1.png";
-constexpr const char* kRotatorPrefix = "s183House4b";  // frames 1..2
+constexpr const char* kRotatorFrame = frame::s183House4b1_png;
+constexpr assets::FrameRun kRotatorFrames = run::s183House4b;
 constexpr float kRotatorX = 3339, kRotatorY = 440;
 constexpr int kRotatorZ = 110;
 
@@ -89,29 +96,31 @@ struct EdgePicture {
     int z;
 };
 constexpr EdgePicture kEdgePictures[] = {
-    {"ChooseGameLayer/images/s183marvo.png", 465, 350, 180},
-    {"ChooseGameLayer/images/s183marvo1.png", 445, 0, 183},
+    {pic::s183marvo_png, 465, 350, 180},
+    {pic::s183marvo1_png, 445, 0, 183},
 };
 
 // Frame animations.
-constexpr const char* kFlagPrefix = "s183House2e";   // frames 1..3
-constexpr const char* kMarvosPrefix = "s183marvos";  // frames 1..2
-constexpr const char* kLionPrefix = "s183lion";      // frames 1..9: 1-3 intro, 4-9 wave
+constexpr assets::FrameRun kFlagFrames = run::s183House2e;
+constexpr assets::FrameRun kMarvosFrames = run::s183marvos;
+// The lion's frames: the first three its intro, the rest its wave.
+constexpr assets::FrameRun kLionFrames = run::s183lion;
 constexpr int kLionIntroFrames = 3;
-constexpr int kLionWaveFirst = 4, kLionWaveLast = 9;
+constexpr int kLionWaveFirst = kLionIntroFrames + 1;
+constexpr int kLionWaveLast = kLionFrames.first + kLionFrames.count - 1;
 constexpr float kLionFrameSeconds = 0.3f;
 constexpr float kLionWaveAfter = 0.9f;
 
 // The greeting bubble on the lion.
-constexpr const char* kBubbleFrame = "s183senbox1.png";
-constexpr const char* kSentenceFrame = "s183sen.png";
+constexpr const char* kBubbleFrame = frame::s183senbox1_png;
+constexpr const char* kSentenceFrame = frame::s183sen_png;
 constexpr float kBubbleScale = 0.8f;
 constexpr float kBubbleX = -170;
 constexpr float kBubbleSeconds = 3.0f;
 
 // The home button, a child of the layer so that it stays put while the map scrolls.
-constexpr const char* kHomeButtonImage = "s184chooseClothes/image/home_back_bg.png";
-constexpr const char* kHomeIconImage = "s184chooseClothes/image/home_back.png";
+constexpr const char* kHomeButtonImage = assets::s184chooseClothes::image::home_back_bg_png;
+constexpr const char* kHomeIconImage = assets::s184chooseClothes::image::home_back_png;
 constexpr float kHomeButtonX = 77, kHomeButtonY = 768 - 77;
 constexpr float kHomeIconX = 80, kHomeIconY = 688;
 constexpr int kHomeZ = 1002;

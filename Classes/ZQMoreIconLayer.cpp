@@ -1,13 +1,14 @@
 #include "ZQMoreIconLayer.h"
 
+#include "AssetNames.h"
 #include "JNItools.h"
 #include "ZQHttpSingleton.h"
 
 namespace {
 
-constexpr const char* kBoardImage = "moreapp/more_board.png";
-constexpr const char* kDefaultIcon = "moreapp/more_icon_default.png";
-constexpr const char* kTapSound = "moreapp/more.mp3";
+constexpr const char* kBoardImage = assets::moreapp::more_board_png;
+constexpr const char* kDefaultIcon = assets::moreapp::more_icon_default_png;
+constexpr const char* kTapSound = assets::moreapp::more_mp3;
 
 constexpr float kBoardScale = 0.5f;
 const stage::Vec2 kBoardAnchor(0.52f, 0.67f);
@@ -28,9 +29,7 @@ constexpr float kUpSeconds = 0.6f;
 }  // namespace
 
 stage::Ptr<ZQMoreIconLayer> ZQMoreIconLayer::createTheMoreIcon() {
-    auto layer = std::make_shared<ZQMoreIconLayer>();
-    if (!layer->init()) return nullptr;
-    return layer;
+    return stage::createNode<ZQMoreIconLayer>();
 }
 
 bool ZQMoreIconLayer::init() {

@@ -15,11 +15,7 @@ ZQUserSingleton* gInstance = nullptr;
 int gPendingGameRequest = 0;
 
 void registerReset() {
-    static const bool registered = [] {
-        stage::registerSingletonReset(&ZQUserSingleton::reset);
-        return true;
-    }();
-    (void)registered;
+    static const stage::SingletonReset resetHook(&ZQUserSingleton::reset);
 }
 
 }  // namespace
@@ -65,7 +61,7 @@ void ZQUserSingleton::jniCallBack_openTheLevel(int id) {
 void ZQUserSingleton::openStarGame() {
     // Only while a scene is on stage: before the intro video ends there is nothing to replace.
     if (!stage::Director::getInstance()->getRunningScene()) return;
-    StandardFade::replaceScene(11);
+    StandardFade::replaceScene(scenes::kQuiz);
 }
 
 void ZQUserSingleton::jniCallBack_openStarGame() {

@@ -34,17 +34,26 @@ std::vector<std::string> splitCommas(const std::string& text) {
 
 const char* CommandLine::usage() {
     return "usage: seaside play [--frames N] [--screenshot FILE] [common options]\n"
-           "       seaside tour --out DIR [--only SECTION,...] [common options]\n"
+           "       seaside tour [--out DIR] [--only SECTION,...] [common options]\n"
+           "       seaside --help\n"
            "common options: --assets DIR  --writable DIR  --promo URL  --seed N\n";
 }
 
+namespace {
+
+// The options each mode takes; every one takes a value.
+bool knownOption(CommandLine::Mode mode, const std::string& opt) {
+    for (const char* common : {"--assets", "--writable", "--promo", "--seed"})
+        if (opt == common) return true;
+    if (mode == CommandLine::Mode::Tour) return opt == "--out" || opt == "--only";
+    return opt == "--frames" || opt == "--screenshot";
+}
+
+}  // namespace
+
 bool CommandLine::parse(int argc, const char* const* argv, CommandLine* cl, std::string* error) {
     *cl = CommandLine();
-    if (argc < 2) {
-        *error = "no mode given";
-        return false;
-    }
-    const std::string mode = argv[1];
+    const std::string mode = argc < 2 ? "help" : argv[1];
     if (mode == "play") {
         cl->mode = Mode::Play;
     } else if (mode == "tour") {
@@ -53,7 +62,7 @@ bool CommandLine::parse(int argc, const char* const* argv, CommandLine* cl, std:
         cl->mode = Mode::Help;
         return true;
     } else {
-        *error = "unknown mode '" + mode + "'";
+        *error = "unknown mode '" + mode + "'; the modes are play and tour";
         return false;
     }
     for (int i = 2; i < argc; ++i) {
@@ -61,6 +70,14 @@ bool CommandLine::parse(int argc, const char* const* argv, CommandLine* cl, std:
         if (opt == "--help" || opt == "-h") {
             cl->mode = Mode::Help;
             return true;
+        }
+        if (opt.rfind("-", 0) != 0) {
+            *error = "unexpected argument '" + opt + "'; " + mode + " takes options only";
+            return false;
+        }
+        if (!knownOption(cl->mode, opt)) {
+            *error = "unknown option '" + opt + "' for " + mode;
+            return false;
         }
         if (i + 1 >= argc) {
             *error = "option '" + opt + "' needs a value";
@@ -85,21 +102,18 @@ bool CommandLine::parse(int argc, const char* const* argv, CommandLine* cl, std:
             }
             cl->hasSeed = true;
             cl->seed = static_cast<uint32_t>(n);
-        } else if (opt == "--out" && cl->mode == Mode::Tour) {
+        } else if (opt == "--out") {
             cl->out = value;
-        } else if (opt == "--only" && cl->mode == Mode::Tour) {
+        } else if (opt == "--only") {
             cl->only = splitCommas(value);
-        } else if (opt == "--frames" && cl->mode == Mode::Play) {
+        } else if (opt == "--frames") {
             if (!number(value, 1ull << 40, &n)) {
                 *error = "--frames needs a whole number";
                 return false;
             }
             cl->frames = static_cast<unsigned long>(n);
-        } else if (opt == "--screenshot" && cl->mode == Mode::Play) {
-            cl->screenshot = value;
         } else {
-            *error = "unknown option '" + opt + "' for " + mode;
-            return false;
+            cl->screenshot = value;
         }
     }
     return true;

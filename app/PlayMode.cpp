@@ -4,6 +4,7 @@
 #include "Modes.h"
 #include "Session.h"
 #include "host/DesktopHostApp.h"
+#include "host/VolumeControl.h"
 #include "stage/host/Host.h"
 #include "stage/platform/DesktopRunner.h"
 
@@ -31,9 +32,15 @@ int runPlay(const CommandLine& cl, bool* noWindow) {
     desktop::DesktopHostApp hostApp;
     stage::host::Host::useDesktop(hostApp.backend());
     hostApp.attach();
+    desktop::VolumeControl volume(hostApp.overlay());
     AppDelegate app;
     stage::AppHandlers handlers;
-    handlers.launch = [&app] { return app.applicationDidFinishLaunching(); };
+    handlers.launch = [&app, &volume] {
+        const bool launched = app.applicationDidFinishLaunching();
+        volume.apply();
+        return launched;
+    };
+    handlers.keyPressed = [&volume](const std::string& key) { volume.keyPressed(key); };
     handlers.enterBackground = [&app] { app.applicationDidEnterBackground(); };
     handlers.enterForeground = [&app] { app.applicationWillEnterForeground(); };
     std::fprintf(stderr, "seaside: playing (settings in %s)\n", session.writable().c_str());

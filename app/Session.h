@@ -15,6 +15,8 @@ class Session {
     // False (with a message on stderr) when the asset folder is missing.
     bool ok() const { return ok_; }
 
+    // False, with what to do on stderr, when the command line's asset folder is missing.
+    static bool assetsPresent(const CommandLine& cl);
     // The play mode's own folder: $XDG_DATA_HOME/seaside-words, else ~/.local/share/...
     static std::string userDataFolder();
 

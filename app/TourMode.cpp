@@ -1,11 +1,14 @@
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 
 #include "AppDelegate.h"
 #include "Modes.h"
+#include "PromoHttpServer.h"
+#include "PromoServer.h"
 #include "Session.h"
 #include "host/DesktopHostApp.h"
 #include "host/ObservedHost.h"
@@ -18,8 +21,13 @@
 
 namespace {
 
+// The build's own folder, so that tours of different checkouts do not overwrite each other.
 std::string defaultOut() {
+#ifdef SEASIDE_TOUR_OUT
+    return SEASIDE_TOUR_OUT;
+#else
     return (std::filesystem::temp_directory_path() / "seaside-tour").string();
+#endif
 }
 
 // A fresh writable folder for each tour, so that it starts like a first launch.
@@ -28,16 +36,36 @@ std::string freshWritable() {
     return mkdtemp(pattern.data()) ? pattern : std::string();
 }
 
+// False, naming the sections there are, when --only names one the tour does not have.
+bool sectionsExist(const std::vector<std::string>& names) {
+    const std::vector<const tour::Section*> all = tour::TourScript::sections();
+    for (const std::string& name : names) {
+        if (std::any_of(all.begin(), all.end(), [&](auto* s) { return s->name() == name; }))
+            continue;
+        std::string known;
+        for (const tour::Section* s : all) known += (known.empty() ? "" : ", ") + s->name();
+        std::fprintf(stderr, "seaside: the tour has no section '%s'; its sections are %s\n",
+                     name.c_str(), known.c_str());
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int runTour(const CommandLine& cl) {
+    if (!sectionsExist(cl.only)) return 2;
     const std::string out = cl.out.empty() ? defaultOut() : cl.out;
     std::error_code ec;
     std::filesystem::create_directories(out, ec);
     if (!std::filesystem::is_directory(out, ec)) {
-        std::fprintf(stderr, "seaside: cannot create the output folder %s\n", out.c_str());
+        std::fprintf(stderr,
+                     "seaside: cannot create the output folder %s; choose another with --out DIR\n",
+                     out.c_str());
         return 1;
     }
+    std::printf("seaside: touring the game; screenshots and logs go to %s\n", out.c_str());
+    std::fflush(stdout);
     const std::string ownWritable = cl.writable.empty() ? freshWritable() : std::string();
     CommandLine seeded = cl;  // the same tour on every run
     if (!seeded.hasSeed) {
@@ -46,6 +74,16 @@ int runTour(const CommandLine& cl) {
     }
     Session session(seeded, ownWritable);
     if (!session.ok()) return 1;
+    // Without --promo the tour serves the pack's promotion icons itself, from the first home
+    // screen on, so that no request goes to a server that is not there.
+    promo::PromoHttpServer promoServer;
+    if (cl.promo.empty()) {
+        std::string error;
+        if (promoServer.start(0, session.assets() + "/moreapp/server", &error))
+            usePromoServer(promoServer.address());
+        else
+            stage::log("tour: no promotion server: %s", error.c_str());
+    }
 
     int code = 0;
     {

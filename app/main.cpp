@@ -3,6 +3,8 @@
 
 #include "CommandLine.h"
 #include "Modes.h"
+#include "QuietAudioLibrary.h"
+#include "Session.h"
 
 int main(int argc, char** argv) {
     CommandLine cl;
@@ -11,13 +13,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "seaside: %s\n%s", error.c_str(), CommandLine::usage());
         return 2;
     }
+    quietAudioLibrary();
     switch (cl.mode) {
         case CommandLine::Mode::Help:
             std::printf("%s", CommandLine::usage());
             return 0;
         case CommandLine::Mode::Tour:
+            if (!Session::assetsPresent(cl)) return 1;
             return runTour(cl);
         case CommandLine::Mode::Play: {
+            if (!Session::assetsPresent(cl)) return 1;
             bool noWindow = false;
             const int code = runPlay(cl, &noWindow);
             if (!noWindow) return code;

@@ -13,6 +13,7 @@
 #include "stage/action/ActionEase.h"
 #include "stage/action/ActionInstant.h"
 #include "stage/action/ActionInterval.h"
+#include "stage/action/WaitThen.h"
 
 #include "stage/core/ActionManager.h"
 #include "stage/core/Director.h"
@@ -54,6 +55,7 @@
 #include "stage/sprite/Sprite.h"
 #include "stage/sprite/SpriteBatchNode.h"
 
+#include "stage/io/DictionaryList.h"
 #include "stage/io/FileUtils.h"
 #include "stage/io/Plist.h"
 #include "stage/io/UserDefault.h"

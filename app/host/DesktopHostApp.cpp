@@ -11,16 +11,19 @@ void onRenderingThread(void (*entry)()) {
     stage::Director::getInstance()->runOnMainThread(entry);
 }
 
-// The host screens the desktop has no counterpart for, and what it says instead.
+// The host screens the desktop has no counterpart for, and what it says instead. Screens that
+// leave the game for outside content (the maker's other apps, the user centre with its
+// settings and purchases) open only past the grown-ups' gate.
 struct NoticeAnswer {
     const char* classPath;
     const char* method;
     const char* text;
+    bool gated;
 };
 constexpr NoticeAnswer kNotices[] = {
-    {kHostMainActivityClass, "sendMSG_PlayGameVedio", "The game's video would play here"},
-    {kHostMainActivityClass, "sendMSG_toMore", "More apps from the maker"},
-    {kHostUserPluginClass, "sendMSG_openUsercenter", "The parents' user centre"},
+    {kHostMainActivityClass, "sendMSG_PlayGameVedio", "The game's video would play here", false},
+    {kHostMainActivityClass, "sendMSG_toMore", "More apps from the maker", true},
+    {kHostUserPluginClass, "sendMSG_openUsercenter", "The parents' user centre", true},
 };
 
 }  // namespace
@@ -52,8 +55,12 @@ void DesktopHostApp::answerAll() {
     });
     for (const NoticeAnswer& n : kNotices) {
         const std::string text = n.text;
-        host_->on(n.classPath, n.method, "()V", [overlay, text](const auto&) {
-            overlay->showNotice(text);
+        const bool gated = n.gated;
+        host_->on(n.classPath, n.method, "()V", [overlay, text, gated](const auto&) {
+            if (gated)
+                overlay->guard([overlay, text] { overlay->showNotice(text); });
+            else
+                overlay->showNotice(text);
             return true;
         });
     }

@@ -3,8 +3,6 @@
 #include <limits>
 
 #include "host/TextPicture.h"
-#include "stage/render/Texture2D.h"
-#include "stage/sprite/Sprite.h"
 
 namespace desktop {
 
@@ -32,25 +30,12 @@ bool HostOverlay::init() {
     return true;
 }
 
-stage::Ptr<stage::Node> HostOverlay::picture(int width, int height,
-                                             const std::vector<std::string>& lines,
-                                             const stage::Color4B& panel, double fontSize) {
-    TextPicture::Style style;
-    style.panel = panel;
-    style.fontSize = fontSize;
-    if (panel.r + panel.g + panel.b > 600) style.text = stage::Color3B(40, 40, 40);
-    stage::Ptr<stage::Texture2D> texture =
-        stage::Texture2D::createWithImage(TextPicture::panel(width, height, lines, style));
-    if (!texture) return stage::Node::create();
-    return stage::Sprite::createWithTexture(texture);
-}
-
 void HostOverlay::showTitleCard(const std::vector<std::string>& lines, float seconds,
                                 std::function<void()> done) {
     if (getChildByTag(kTagTitle)) removeChildByTag(kTagTitle);
     const stage::Size win = stage::Director::getInstance()->getWinSize();
-    stage::Ptr<stage::Node> card =
-        picture(static_cast<int>(win.width), static_cast<int>(win.height), lines, kTitlePanel, 64);
+    stage::Ptr<stage::Node> card = TextPicture::sprite(
+        static_cast<int>(win.width), static_cast<int>(win.height), lines, kTitlePanel, 64);
     card->setPosition(win.width / 2, win.height / 2);
     addChild(card, 10, kTagTitle);
     // Timed on the overlay, which outlives the card it removes.
@@ -68,7 +53,7 @@ void HostOverlay::showTitleCard(const std::vector<std::string>& lines, float sec
 void HostOverlay::showNotice(const std::string& text) {
     if (getChildByTag(kTagNotice)) removeChildByTag(kTagNotice);
     const stage::Size win = stage::Director::getInstance()->getWinSize();
-    stage::Ptr<stage::Node> notice = picture(760, 110, {text}, kNoticePanel, 34);
+    stage::Ptr<stage::Node> notice = TextPicture::sprite(760, 110, {text}, kNoticePanel, 34);
     notice->setPosition(win.width / 2, win.height - 90);
     addChild(notice, 20, kTagNotice);
     notice->runAction(stage::Sequence::create(stage::DelayTime::create(kNoticeSeconds),
@@ -83,13 +68,14 @@ void HostOverlay::ask(const std::string& question, std::function<void()> yes,
     const stage::Size win = stage::Director::getInstance()->getWinSize();
     stage::Ptr<stage::LayerColor> dim = stage::LayerColor::create(stage::Color4B(0, 0, 0, 140));
     addChild(dim, 30, kTagQuestion);
-    stage::Ptr<stage::Node> panel = picture(700, 320, {question, ""}, kQuestionPanel, 40);
+    stage::Ptr<stage::Node> panel =
+        TextPicture::sprite(700, 320, {question, ""}, kQuestionPanel, 40);
     panel->setPosition(win.width / 2, win.height / 2);
     dim->addChild(panel);
-    stage::Ptr<stage::Node> yesButton = picture(220, 90, {"Yes"}, kYesPanel, 40);
+    stage::Ptr<stage::Node> yesButton = TextPicture::sprite(220, 90, {"Yes"}, kYesPanel, 40);
     yesButton->setPosition(win.width / 2 - 150, win.height / 2 - 80);
     dim->addChild(yesButton, 1, kTagYes);
-    stage::Ptr<stage::Node> noButton = picture(220, 90, {"No"}, kNoPanel, 40);
+    stage::Ptr<stage::Node> noButton = TextPicture::sprite(220, 90, {"No"}, kNoPanel, 40);
     noButton->setPosition(win.width / 2 + 150, win.height / 2 - 80);
     dim->addChild(noButton, 1, kTagNo);
 }
@@ -103,11 +89,58 @@ void HostOverlay::answer(bool yes) {
     if (chosen) chosen();
 }
 
+void HostOverlay::guard(std::function<void()> open) {
+    if (isAsking() || gate()) return;
+    auto gate = ParentalGate::create();
+    if (!gate) return;
+    open_ = std::move(open);
+    addChild(gate, 40, kTagGate);
+    // Timed on the overlay, which outlives the gate it closes.
+    auto timer = stage::Sequence::create(stage::DelayTime::create(ParentalGate::kTimeoutSeconds),
+                                         stage::CallFunc::create([this] { closeGate(); }));
+    timer->setTag(kTagGate);
+    runAction(timer);
+}
+
+ParentalGate* HostOverlay::gate() const {
+    return dynamic_cast<ParentalGate*>(getChildByTag(kTagGate));
+}
+
+void HostOverlay::answerGate(int value) {
+    ParentalGate* open = gate();
+    if (!open) return;
+    std::function<void()> chosen = value == open->answer() ? std::move(open_) : nullptr;
+    closeGate();
+    if (chosen) chosen();
+}
+
+void HostOverlay::closeGate() {
+    open_ = nullptr;
+    stopActionByTag(kTagGate);
+    if (gate()) removeChildByTag(kTagGate);
+}
+
+void HostOverlay::showIndicator(const std::string& text) {
+    if (getChildByTag(kTagIndicator)) removeChildByTag(kTagIndicator);
+    const stage::Size win = stage::Director::getInstance()->getWinSize();
+    stage::Ptr<stage::Node> label = TextPicture::sprite(300, 70, {text}, kNoticePanel, 30);
+    label->setPosition(win.width - 190, win.height - 60);
+    addChild(label, 50, kTagIndicator);
+    label->runAction(stage::Sequence::create(stage::DelayTime::create(kIndicatorSeconds),
+                                             stage::RemoveSelf::create()));
+}
+
 bool HostOverlay::ccTouchBegan(stage::Touch*) {
-    return isAsking();
+    return isAsking() || gate() != nullptr;
 }
 
 void HostOverlay::ccTouchEnded(stage::Touch* touch) {
+    if (ParentalGate* open = gate()) {
+        // A tap beside the buttons is no answer; the gate waits for one.
+        const int value = open->valueAt(touch->getLocation());
+        if (value >= 0) answerGate(value);
+        return;
+    }
     stage::Node* dim = getChildByTag(kTagQuestion);
     if (!dim) return;
     const stage::Vec2 p = dim->convertTouchToNodeSpace(touch);

@@ -4,19 +4,30 @@
 #include <string>
 #include <vector>
 
+#include "host/ParentalGate.h"
 #include "stage/stage.h"
 
 namespace desktop {
 
 // What the desktop host shows in place of the phone host's own screens: the intro video's title
 // card, brief notices and the yes/no close question. The director draws it last, over the
-// scene (its notification node). While a question is open it takes every touch.
+// scene (its notification node). While a question or the grown-ups' gate is open it takes every
+// touch.
 class HostOverlay : public stage::Layer {
   public:
     static constexpr float kTitleSeconds = 2.0f;
     static constexpr float kNoticeSeconds = 1.6f;
     // Tags of the overlay's parts, for tests and the tour.
-    enum Tag { kTagTitle = 1, kTagNotice = 2, kTagQuestion = 3, kTagYes = 4, kTagNo = 5 };
+    enum Tag {
+        kTagTitle = 1,
+        kTagNotice = 2,
+        kTagQuestion = 3,
+        kTagYes = 4,
+        kTagNo = 5,
+        kTagGate = 6,
+        kTagIndicator = 7
+    };
+    static constexpr float kIndicatorSeconds = 1.0f;
 
     static stage::Ptr<HostOverlay> create();
     bool init() override;
@@ -33,15 +44,26 @@ class HostOverlay : public stage::Layer {
     // Answers the open question as a tap on the button would.
     void answer(bool yes);
 
+    // The grown-ups' gate: `open` runs only after the right answer; a wrong answer or
+    // ParentalGate::kTimeoutSeconds without one closes it with nothing opened. Ignored while a
+    // gate or a question is open.
+    void guard(std::function<void()> open);
+    ParentalGate* gate() const;
+    // Answers the gate as a tap on the button showing `value` would.
+    void answerGate(int value);
+
+    // A small label near the top right for kIndicatorSeconds (volume changes).
+    void showIndicator(const std::string& text);
+
     bool ccTouchBegan(stage::Touch* touch) override;
     void ccTouchEnded(stage::Touch* touch) override;
 
   private:
-    stage::Ptr<stage::Node> picture(int width, int height, const std::vector<std::string>& lines,
-                                    const stage::Color4B& panel, double fontSize);
+    void closeGate();
 
     std::function<void()> yes_;
     std::function<void()> no_;
+    std::function<void()> open_;
 };
 
 }  // namespace desktop

@@ -3,8 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "stage/base/Ptr.h"
 #include "stage/base/Types.h"
 #include "stage/render/Image.h"
+
+namespace stage {
+class Node;
+}
 
 namespace desktop {
 
@@ -20,6 +25,10 @@ class TextPicture {
     };
     static stage::Image panel(int width, int height, const std::vector<std::string>& lines,
                               const Style& style);
+    // The panel as a sprite, with dark text on light panels and white text on dark ones.
+    static stage::Ptr<stage::Node> sprite(int width, int height,
+                                          const std::vector<std::string>& lines,
+                                          const stage::Color4B& panel, double fontSize);
 };
 
 }  // namespace desktop

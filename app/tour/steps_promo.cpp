@@ -1,31 +1,15 @@
-// The promotion board with icons from a promotion server on loopback: a new home screen's
-// board comes down with a downloaded icon, the next trip brings the next one, and a tap on it.
+// The promotion board with icons from a promotion server on loopback (the tour's own, or the one
+// --promo names): a new home screen's board comes down with a downloaded icon, the next trip
+// brings the next one, and a tap on it brings up the grown-ups' gate.
 #include <chrono>
 #include <thread>
 
-#include "PromoHttpServer.h"
 #include "ZQHttpSingleton.h"
 #include "stage/base/Log.h"
 #include "stage/core/Director.h"
-#include "stage/io/FileUtils.h"
 #include "tour/TourScript.h"
 
 namespace {
-
-// Without --promo the tour serves the pack's icons from the program itself.
-void servePromotion() {
-    static promo::PromoHttpServer server;
-    static bool tried = false;
-    if (tried || ZQHttpSingleton::hasServerAddressOverride()) return;
-    tried = true;
-    std::string error;
-    const std::string icons = stage::FileUtils::getInstance()->getAssetRoot() + "/moreapp/server";
-    if (!server.start(0, icons, &error)) {
-        stage::log("tour: no promotion server: %s", error.c_str());
-        return;
-    }
-    ZQHttpSingleton::setServerAddress(server.address());
-}
 
 // Frames of the tour run much faster than the clock, so the catalogue and icons are fetched
 // here in real time (their handlers run from the director's queue, on this thread) before
@@ -44,7 +28,6 @@ void fetchIcons() {
 
 tour::Section promotion(150, "promo", [] {
     using namespace tour;
-    servePromotion();
     fetchIcons();
     return std::vector<Step>{
         tap(640, 320),
@@ -56,8 +39,8 @@ tour::Section promotion(150, "promo", [] {
         shot("promo-board-next-icon"),
         tap(98, 729),
         wait(0.4),
-        shot("promo-board-tapped"),  // the host's page of other apps, as a notice
-        wait(2),
+        shot("promo-board-gate"),  // the grown-ups' gate before the page of other apps
+        wait(10.2),                // no answer: the gate closes with nothing opened
     };
 });
 

@@ -4,7 +4,6 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -28,17 +27,14 @@ int toMixVolume(float v) {
     return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME);
 }
 
+// The driver is SDL's choice, or the program's through SDL_AUDIODRIVER (tests pick "dummy").
 bool openDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        stage::log("AudioEngine: no audio driver (%s)", SDL_GetError());
-        return false;
-    }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        stage::log("AudioEngine: cannot open audio device (%s)", Mix_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
     }
-    return true;
+    stage::log("AudioEngine: no audio device; sound is off");
+    return false;
 }
 
 }  // namespace
@@ -136,13 +132,7 @@ struct AudioEngine::Impl {
 };
 
 AudioEngine::AudioEngine() : impl_(std::make_unique<Impl>()) {
-    // Headless machines: fall back to the silent driver rather than playing nothing at all.
     deviceOpen_ = openDevice();
-    if (!deviceOpen_ && !std::getenv("SDL_AUDIODRIVER")) {
-        stage::log("AudioEngine: falling back to the dummy audio driver");
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        deviceOpen_ = openDevice();
-    }
     if (!deviceOpen_) return;
     const int wanted = MIX_INIT_MP3 | MIX_INIT_OGG;
     if ((Mix_Init(wanted) & wanted) != wanted) {
@@ -166,8 +156,7 @@ AudioEngine::~AudioEngine() {
 AudioEngine* AudioEngine::getInstance() {
     auto& slot = instanceSlot();
     if (!slot) {
-        static const bool registered = (registerSingletonReset(&AudioEngine::reset), true);
-        (void)registered;
+        static const SingletonReset resetHook(&AudioEngine::reset);
         slot.reset(new AudioEngine());
     }
     return slot.get();

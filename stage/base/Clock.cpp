@@ -11,8 +11,7 @@ std::atomic<bool> fixed{false};
 std::atomic<std::time_t> fixedTime{0};
 
 void registerOnce() {
-    static const bool registered = (registerSingletonReset(&Clock::reset), true);
-    (void)registered;
+    static const SingletonReset resetHook(&Clock::reset);
 }
 
 }  // namespace

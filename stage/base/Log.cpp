@@ -20,11 +20,8 @@ struct State {
 };
 
 State& state() {
-    static State* s = [] {
-        auto* created = new State;
-        registerSingletonReset(&Log::reset);
-        return created;
-    }();
+    static State* s = new State;
+    static const SingletonReset resetHook(&Log::reset);
     return *s;
 }
 

@@ -16,11 +16,8 @@ struct State {
 };
 
 State& state() {
-    static State* s = [] {
-        auto* created = new State;
-        registerSingletonReset(&Random::reset);
-        return created;
-    }();
+    static State* s = new State;
+    static const SingletonReset resetHook(&Random::reset);
     return *s;
 }
 

@@ -9,4 +9,13 @@ namespace stage {
 void registerSingletonReset(std::function<void()> reset);
 void resetAllSingletons();
 
+// The one way to register: a function-local static beside the state it resets, so the reset is
+// registered the first time the state is used.
+//     static const stage::SingletonReset resetHook(&Director::reset);
+struct SingletonReset {
+    explicit SingletonReset(std::function<void()> reset) {
+        registerSingletonReset(std::move(reset));
+    }
+};
+
 }  // namespace stage

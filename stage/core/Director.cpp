@@ -12,11 +12,8 @@ namespace stage {
 
 Director* Director::getInstance() {
     // Never destroyed: nodes held by other statics may still reach it at exit.
-    static Director* instance = [] {
-        auto* d = new Director;
-        registerSingletonReset(&Director::reset);
-        return d;
-    }();
+    static Director* instance = new Director;
+    static const SingletonReset resetHook(&Director::reset);
     return instance;
 }
 

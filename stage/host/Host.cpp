@@ -16,11 +16,7 @@ std::mutex gMutex;
 std::shared_ptr<HostBackend> gBackend;
 
 void registerResetOnce() {
-    static const bool registered = [] {
-        registerSingletonReset(&Host::reset);
-        return true;
-    }();
-    (void)registered;
+    static const SingletonReset resetHook(&Host::reset);
 }
 
 }  // namespace

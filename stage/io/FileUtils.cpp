@@ -60,8 +60,7 @@ FileUtils::FileUtils() : assetRoot_("."), writablePath_(defaultWritablePath()) {
 FileUtils* FileUtils::getInstance() {
     auto& slot = instanceSlot();
     if (!slot) {
-        static const bool registered = (registerSingletonReset(&FileUtils::reset), true);
-        (void)registered;
+        static const SingletonReset resetHook(&FileUtils::reset);
         slot.reset(new FileUtils());
     }
     return slot.get();

@@ -75,8 +75,7 @@ UserDefault::UserDefault() : path_(filePath()) {
 UserDefault* UserDefault::getInstance() {
     auto& slot = instanceSlot();
     if (!slot) {
-        static const bool registered = (registerSingletonReset(&UserDefault::reset), true);
-        (void)registered;
+        static const SingletonReset resetHook(&UserDefault::reset);
         slot.reset(new UserDefault());
     }
     return slot.get();

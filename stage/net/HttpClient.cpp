@@ -52,11 +52,7 @@ HttpClient* HttpClient::getInstance() {
     Director::getInstance();
     std::lock_guard<std::mutex> lock(gInstanceMutex);
     if (!gInstance) {
-        static const bool registered = [] {
-            registerSingletonReset(&HttpClient::reset);
-            return true;
-        }();
-        (void)registered;
+        static const SingletonReset resetHook(&HttpClient::reset);
         gInstance.reset(new HttpClient());
     }
     return gInstance.get();

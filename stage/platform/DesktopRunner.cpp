@@ -122,6 +122,8 @@ void DesktopRunner::handle(const SDL_Event& e, const AppHandlers& app, bool* qui
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
                 e.key.keysym.sym == SDLK_AC_BACK)
                 director->dispatchBackKey();
+            else if (app.keyPressed)
+                app.keyPressed(SDL_GetKeyName(e.key.keysym.sym));
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;

@@ -20,6 +20,8 @@ struct AppHandlers {
     std::function<bool()> launch;  // once the drawing surface exists
     std::function<void()> enterBackground;
     std::function<void()> enterForeground;
+    // Any other key, by SDL's name for it ("M", "+", "Keypad -", ...).
+    std::function<void(const std::string& key)> keyPressed;
 };
 
 // A resizable SDL2 window with an OpenGL ES 2 context. The 1280 x 768 design space is stretched

@@ -40,11 +40,7 @@ SpriteFrameCache* SpriteFrameCache::getInstance() {
     auto& cache = instance();
     if (!cache) {
         cache.reset(new SpriteFrameCache());
-        static const bool registered = [] {
-            registerSingletonReset([] { SpriteFrameCache::reset(); });
-            return true;
-        }();
-        (void)registered;
+        static const SingletonReset resetHook([] { SpriteFrameCache::reset(); });
     }
     return cache.get();
 }

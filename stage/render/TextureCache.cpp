@@ -21,11 +21,7 @@ TextureCache* TextureCache::getInstance() {
     auto& cache = instance();
     if (!cache) {
         cache.reset(new TextureCache());
-        static const bool registered = [] {
-            registerSingletonReset([] { TextureCache::reset(); });
-            return true;
-        }();
-        (void)registered;
+        static const SingletonReset resetHook([] { TextureCache::reset(); });
     }
     return cache.get();
 }

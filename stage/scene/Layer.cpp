@@ -1,6 +1,10 @@
 #include "stage/scene/Layer.h"
 
+#include <algorithm>
+
 #include "stage/core/Director.h"
+#include "stage/render/SpriteFrameCache.h"
+#include "stage/render/TextureCache.h"
 
 namespace stage {
 namespace {
@@ -28,6 +32,23 @@ Layer::~Layer() {
     // A layer destroyed while registered must not be called again.
     touches()->removeDelegate(this);
     keypad()->removeDelegate(this);
+    if (!releasesResources_) return;
+    // The children go first, so that their textures are no longer in use below.
+    removeAllChildrenWithCleanup(true);
+    for (const std::string& sheet : sheets_)
+        SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(sheet);
+    TextureCache::getInstance()->removeUnusedTextures();
+}
+
+void Layer::loadSpriteSheet(const std::string& plistPath) {
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile(plistPath);
+    recordSpriteSheet(plistPath);
+}
+
+void Layer::recordSpriteSheet(const std::string& plistPath) {
+    releasesResources_ = true;
+    if (std::find(sheets_.begin(), sheets_.end(), plistPath) == sheets_.end())
+        sheets_.push_back(plistPath);
 }
 
 bool Layer::init() {
@@ -100,6 +121,13 @@ void Layer::setSwallowsTouches(bool on) {
     if (swallowsTouches_ == on) return;
     swallowsTouches_ = on;
     reregisterTouches();
+}
+
+void Layer::enableTargetedTouches(int priority, bool swallows) {
+    setTouchMode(Touch::DispatchMode::OneByOne);
+    setTouchPriority(priority);
+    setSwallowsTouches(swallows);
+    setTouchEnabled(true);
 }
 
 void Layer::setKeypadEnabled(bool on) {

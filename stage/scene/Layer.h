@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "stage/core/KeypadDispatcher.h"
@@ -30,12 +31,25 @@ class Layer : public Node, public TouchDelegate, public KeypadDelegate {
     // Only for one-by-one delivery; on by default.
     void setSwallowsTouches(bool on);
     bool isSwallowsTouches() const { return swallowsTouches_; }
+    // One-by-one delivery at `priority` (lower first), swallowing claimed touches or not; on.
+    void enableTargetedTouches(int priority, bool swallows);
     // Default: targeted (priority, swallow flag) in one-by-one mode, else all-at-once.
     virtual void registerWithTouchDispatcher();
     virtual void unregisterWithTouchDispatcher();
 
     void setKeypadEnabled(bool on);
     bool isKeypadEnabled() const { return keypadEnabled_; }
+
+    // What the layer brought in and gives back when it is destroyed, after its children are
+    // gone: the frames of each sheet loaded here leave the frame cache, then every texture no
+    // longer used leaves the texture cache.
+    // Adds the frames of a sheet file (".plist" path) to the frame cache and records the sheet.
+    void loadSpriteSheet(const std::string& plistPath);
+    // Records a sheet loaded elsewhere (by a batch-node helper) for release with this layer.
+    void recordSpriteSheet(const std::string& plistPath);
+    // Only drops unused textures when destroyed (a layer that loads pictures but no sheet).
+    void releaseTexturesWhenGone() { releasesResources_ = true; }
+    const std::vector<std::string>& getRecordedSheets() const { return sheets_; }
 
     // TouchDelegate / KeypadDelegate defaults do nothing (ccTouchBegan claims nothing).
     bool ccTouchBegan(Touch*) override { return false; }
@@ -49,6 +63,8 @@ class Layer : public Node, public TouchDelegate, public KeypadDelegate {
     int touchPriority_ = 0;
     bool swallowsTouches_ = true;
     bool keypadEnabled_ = false;
+    std::vector<std::string> sheets_;
+    bool releasesResources_ = false;
 };
 
 }  // namespace stage

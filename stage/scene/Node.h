@@ -3,6 +3,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "stage/action/Action.h"
@@ -234,5 +235,14 @@ class Node : public std::enable_shared_from_this<Node> {
     AffineTransform lastWorld_;
     Ptr<GridEffect> grid_;
 };
+
+// The one way to make a node: construct, run `init` with the arguments, null when it fails.
+//     static Ptr<SKLoading> create(int value) { return stage::createNode<SKLoading>(value); }
+template <class T, class... Args>
+Ptr<T> createNode(Args&&... args) {
+    auto node = std::make_shared<T>();
+    if (!node->init(std::forward<Args>(args)...)) return nullptr;
+    return node;
+}
 
 }  // namespace stage

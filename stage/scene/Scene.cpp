@@ -9,6 +9,13 @@ Ptr<Scene> Scene::create() {
     return s->init() ? s : nullptr;
 }
 
+Ptr<Scene> Scene::createWith(const Ptr<Node>& layer) {
+    if (!layer) return nullptr;
+    auto scene = create();
+    scene->addChild(layer);
+    return scene;
+}
+
 Scene::Scene() {
     ignoreAnchorPointForPosition(true);
     setContentSize(Director::getInstance()->getWinSize());

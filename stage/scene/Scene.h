@@ -8,6 +8,8 @@ namespace stage {
 class Scene : public Node {
   public:
     static Ptr<Scene> create();
+    // A scene holding `layer`, or null when there is no layer (its init failed).
+    static Ptr<Scene> createWith(const Ptr<Node>& layer);
     Scene();
     bool init() override;
     // True for transitions, which hold the scenes they switch between.

@@ -14,10 +14,8 @@ struct Density {
 };
 
 Density& current() {
-    static Density density = [] {
-        registerSingletonReset([] { ScreenDensity::reset(); });
-        return Density();
-    }();
+    static Density density;
+    static const SingletonReset resetHook([] { ScreenDensity::reset(); });
     return density;
 }
 

@@ -22,7 +22,7 @@ TEST(CommandLine, AcceptsTheDocumentedFormsAndRejectsTheRest) {
         {{"tour", "--promo", "https://promo.example"}, true},
         {{"play", "--frames", "120", "--screenshot", "f.png"}, true},
         {{"--help"}, true},
-        {{}, false},
+        {{}, true},  // the usage
         {{"dance"}, false},
         {{"play", "--out", "d"}, false},     // tour only
         {{"tour", "--frames", "3"}, false},  // play only
@@ -33,6 +33,7 @@ TEST(CommandLine, AcceptsTheDocumentedFormsAndRejectsTheRest) {
         {{"play", "--promo", "ftp://x"}, false},
         {{"play", "--promo", "file:///etc"}, false},
         {{"play", "--bogus", "1"}, false},
+        {{"play", "extra"}, false},
     };
     for (const Case& c : cases) {
         CommandLine cl;

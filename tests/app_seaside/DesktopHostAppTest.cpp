@@ -77,19 +77,14 @@ TEST_F(DesktopHostTest, CloseQuestionNoCarriesOnYesEndsTheDirector) {
     EXPECT_TRUE(director->isEnded());
 }
 
-TEST_F(DesktopHostTest, OtherScreensShowABriefNotice) {
+TEST_F(DesktopHostTest, VideoAndGalleryShowABriefNotice) {
     runCatcher();
-    const char* calls[] = {"sendMSG_PlayGameVedio", "sendMSG_toMore"};
-    for (const char* method : calls) {
-        JNItools::callJavaStaticVoidMathod(method);
-        EXPECT_NE(overlay()->getChildByTag(HostOverlay::kTagNotice), nullptr) << method;
-        s.advance(HostOverlay::kNoticeSeconds + 0.1);
-        EXPECT_EQ(overlay()->getChildByTag(HostOverlay::kTagNotice), nullptr) << method;
-    }
-    JNItools::callJavaStaticStringMathod("sendMSG_UpdateMediaImages", "/tmp/colthesFile.png");
+    JNItools::callJavaStaticVoidMathod("sendMSG_PlayGameVedio");
     EXPECT_NE(overlay()->getChildByTag(HostOverlay::kTagNotice), nullptr);
+    EXPECT_EQ(overlay()->gate(), nullptr);
     s.advance(HostOverlay::kNoticeSeconds + 0.1);
-    stage::host::callStaticVoid(kHostUserPluginClass, "sendMSG_openUsercenter", "()V");
+    EXPECT_EQ(overlay()->getChildByTag(HostOverlay::kTagNotice), nullptr);
+    JNItools::callJavaStaticStringMathod("sendMSG_UpdateMediaImages", "/tmp/colthesFile.png");
     EXPECT_NE(overlay()->getChildByTag(HostOverlay::kTagNotice), nullptr);
 }
 

@@ -68,6 +68,8 @@ frames t/f%d.png 1..3 24x24 : a growing dot
   circle 12 12 {n*3} blue
 frame t/g.png 10x10
   rect 0 0 10 10 green
+frames t/h%d.png 1..2 24x24 : a still dot, the same in both frames
+  circle 12 12 6 red
 sound t/c.wav click
 particle t/p.plist emissionRate=5 shape=star
 copy t/layout.plist
@@ -112,7 +114,9 @@ TEST_F(GeneratorTest, OutputIsTheSameEveryTime) {
         EXPECT_EQ(file(f), before[i++]) << f;
 }
 
-TEST_F(GeneratorTest, AnimationFramesDiffer) {
+// Frames differ where their lines draw differently, and nowhere else: nothing is written on a
+// picture that its lines do not ask for.
+TEST_F(GeneratorTest, AnimationFramesDifferOnlyWhereTheirArtDiffers) {
     write(kManifest);
     ASSERT_EQ(run(), 0);
     int w = 0, h = 0, comp = 0;
@@ -140,9 +144,11 @@ TEST_F(GeneratorTest, AnimationFramesDiffer) {
     };
     const auto f1 = pixels(rectOf("t/f1.png")), f2 = pixels(rectOf("t/f2.png")),
                f3 = pixels(rectOf("t/f3.png"));
+    const auto h1 = pixels(rectOf("t/h1.png")), h2 = pixels(rectOf("t/h2.png"));
     stbi_image_free(px);
     EXPECT_NE(f1, f2);
     EXPECT_NE(f2, f3);
+    EXPECT_EQ(h1, h2) << "a frame number or other mark is drawn on the frames";
 }
 
 TEST_F(GeneratorTest, BadLinesAreReportedWithTheirPlaceAndTheRestIsMade) {

@@ -1,13 +1,17 @@
-// Every asset name quoted in the game's sources exists in the pack.
+// Asset names: the game names assets only through the generated AssetNames.h, every name in
+// that header is in the pack, and the header is written as the add-a-game page says.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 
+#include "Manifest.h"
+#include "NamesHeader.h"
 #include "PackReader.h"
 
 using namespace packreader;
@@ -15,60 +19,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Reference {
-    std::string name, where;
-};
-
 const char* const kExtensions[] = {".png", ".jpg", ".plist", ".mp3", ".ogg", ".wav"};
 
-bool hasAssetExtension(const std::string& s) {
+// A quoted text that names an asset: a file or frame name with an asset extension (a bare
+// extension such as ".png" that code appends is not a name).
+bool looksLikeAssetName(const std::string& s) {
+    if (s.find_first_of(" \t%") != std::string::npos) return false;
     for (const char* ext : kExtensions)
         if (s.size() > std::strlen(ext) && endsWith(s, ext)) return true;
-    return false;
-}
-
-// Finds the one %d (or %0Nd) in a name; false when there is none or another conversion too.
-bool findNumber(const std::string& name, size_t& at, size_t& len, bool& zero, size_t& width) {
-    at = std::string::npos;
-    for (size_t i = 0; i < name.size(); ++i) {
-        if (name[i] != '%') continue;
-        size_t j = i + 1;
-        const bool z = j < name.size() && name[j] == '0';
-        if (z) ++j;
-        size_t w = 0;
-        while (j < name.size() && std::isdigit(static_cast<unsigned char>(name[j])))
-            w = w * 10 + static_cast<size_t>(name[j++] - '0');
-        if (j >= name.size() || name[j] != 'd' || at != std::string::npos) return false;
-        at = i;
-        len = j + 1 - i;
-        zero = z;
-        width = w;
-        i = j;
-    }
-    return at != std::string::npos;
-}
-
-// "prefix%d.png" (also %0Nd) expanded over the range of a "// frames A..B" comment.
-bool expandPattern(const std::string& pattern, int first, int last, std::vector<std::string>& out) {
-    size_t at = 0, len = 0, width = 0;
-    bool zero = false;
-    if (!findNumber(pattern, at, len, zero, width)) return false;
-    for (int n = first; n <= last; ++n) {
-        std::string num = std::to_string(n);
-        if (num.size() < width) num.insert(0, width - num.size(), zero ? '0' : ' ');
-        out.push_back(pattern.substr(0, at) + num + pattern.substr(at + len));
-    }
-    return true;
-}
-
-bool findRange(const std::string& line, int& first, int& last) {
-    for (size_t at = line.find("frames"); at != std::string::npos;
-         at = line.find("frames", at + 1)) {
-        char dots[3] = {};
-        if (std::sscanf(line.c_str() + at + 6, " %d %2[.] %d", &first, dots, &last) == 3 &&
-            std::string(dots) == "..")
-            return true;
-    }
     return false;
 }
 
@@ -89,82 +47,113 @@ std::vector<std::string> quotedStrings(const std::string& line) {
     return out;
 }
 
-// Gathers the references of one source file; lines that cannot be checked go to `problems`.
-void scanFile(const fs::path& file, std::vector<Reference>& refs,
-              std::vector<std::string>& problems) {
-    std::ifstream in(file);
-    std::string line;
-    int lineNo = 0;
-    const std::string rel = fs::relative(file, SEASIDE_SOURCE_DIR).string();
-    while (std::getline(in, line)) {
-        ++lineNo;
-        const std::string where = rel + ":" + std::to_string(lineNo);
-        if (line.find("not an asset") != std::string::npos) continue;
-        for (size_t at = line.find("asset:"); at != std::string::npos;
-             at = line.find("asset:", at + 1)) {
-            std::istringstream rest(line.substr(at + 6));
-            std::string name;
-            if (rest >> name && hasAssetExtension(name)) refs.push_back({name, where});
-        }
-        int first = 0, last = 0;
-        const bool hasRange = findRange(line, first, last);
-        for (const auto& name : quotedStrings(line)) {
-            if (!hasAssetExtension(name) || name.find_first_of(" \t") != std::string::npos)
-                continue;
-            if (name.find('%') == std::string::npos) {
-                refs.push_back({name, where});
-                continue;
-            }
-            size_t at = 0, len = 0, width = 0;
-            bool zero = false;
-            // Names with %s are built from other names and cannot be checked here.
-            if (!findNumber(name, at, len, zero, width)) continue;
-            std::vector<std::string> names;
-            if (!hasRange || !expandPattern(name, first, last, names)) {
-                problems.push_back(where + ": \"" + name + "\" needs a \"// frames A..B\" comment");
-                continue;
-            }
-            for (const auto& n : names) refs.push_back({n, where});
-        }
-    }
+std::string readText(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::set<std::string> packFrames() {
+    std::set<std::string> frames;
+    for (const auto& f : allFiles())
+        if (endsWith(f, ".plist") && plistHasKey(f, "frames"))
+            for (const auto& [name, r] : readSheet(f).frames) frames.insert(name);
+    return frames;
+}
+
+std::string report(const std::vector<std::string>& problems) {
+    std::string text;
+    for (const auto& p : problems) text += p + "\n";
+    return text;
 }
 
 }  // namespace
 
-TEST(Names, PatternsExpandOverTheirRange) {
-    std::vector<std::string> out;
-    ASSERT_TRUE(expandPattern("s183lion%d.png", 1, 3, out));
-    EXPECT_EQ(out, (std::vector<std::string>{"s183lion1.png", "s183lion2.png", "s183lion3.png"}));
-    out.clear();
-    ASSERT_TRUE(expandPattern("pu16wordbox%04d.png", 1, 2, out));
-    EXPECT_EQ(out, (std::vector<std::string>{"pu16wordbox0001.png", "pu16wordbox0002.png"}));
-    EXPECT_FALSE(expandPattern("%s%d.png", 1, 2, out));
-}
-
-TEST(Names, EveryNameInTheSourcesIsInThePack) {
-    std::vector<Reference> refs;
+// A name typed into the code would not be checked by the compiler: every one comes from the
+// header, where a misspelt constant fails to compile.
+TEST(Names, TheGameNamesAssetsOnlyThroughTheHeader) {
     std::vector<std::string> problems;
     std::error_code ec;
     const fs::path classes = fs::path(SEASIDE_SOURCE_DIR) / "Classes";
     for (auto it = fs::recursive_directory_iterator(classes, ec);
          it != fs::recursive_directory_iterator(); it.increment(ec)) {
         const auto ext = it->path().extension();
-        if (it->is_regular_file() && (ext == ".cpp" || ext == ".h"))
-            scanFile(it->path(), refs, problems);
+        if (!it->is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+        std::istringstream in(readText(it->path()));
+        std::string line;
+        for (int lineNo = 1; std::getline(in, line); ++lineNo) {
+            if (line.find("not an asset") != std::string::npos) continue;
+            for (const auto& s : quotedStrings(line))
+                if (looksLikeAssetName(s))
+                    problems.push_back(fs::relative(it->path(), SEASIDE_SOURCE_DIR).string() + ":" +
+                                       std::to_string(lineNo) + ": \"" + s +
+                                       "\": use its constant from AssetNames.h");
+        }
     }
-    std::set<std::string> frames;
-    for (const auto& f : allFiles())
-        if (endsWith(f, ".plist") && plistHasKey(f, "frames"))
-            for (const auto& [name, r] : readSheet(f).frames) frames.insert(name);
-    for (const auto& ref : refs) {
-        const bool isPath = ref.name.find('/') != std::string::npos;
+    EXPECT_TRUE(problems.empty()) << report(problems);
+}
+
+TEST(Names, EveryNameInTheHeaderIsInThePack) {
+    const std::string header = readText(SEASIDE_ASSET_NAMES_HEADER);
+    ASSERT_FALSE(header.empty()) << SEASIDE_ASSET_NAMES_HEADER;
+    const std::set<std::string> frames = packFrames();
+    std::vector<std::string> problems;
+    size_t names = 0, runs = 0;
+    const std::regex constant(R"re(= "([^"]+)";)re");
+    for (std::sregex_iterator m(header.begin(), header.end(), constant), end; m != end; ++m) {
+        const std::string name = (*m)[1];
+        ++names;
+        const bool isPath = name.find('/') != std::string::npos;
+        // A sheet's name without ".plist" is what the batch-node loader takes.
         const bool found =
-            isFile(ref.name) || (!isPath && endsWith(ref.name, ".png") && frames.count(ref.name));
-        if (!found)
-            problems.push_back(ref.where + ": \"" + ref.name + "\" is not in the pack" +
-                               (isPath ? " (file)" : " (file or sheet frame)"));
+            isFile(name) || isFile(name + ".plist") || (!isPath && frames.count(name));
+        if (!found) problems.push_back("\"" + name + "\" is not in the pack");
     }
-    std::string report;
-    for (const auto& p : problems) report += p + "\n";
-    EXPECT_TRUE(problems.empty()) << problems.size() << " missing asset names:\n" << report;
+    const std::regex run(R"re(= \{"([^"]+)", (\d+), (\d+)\};)re");
+    for (std::sregex_iterator m(header.begin(), header.end(), run), end; m != end; ++m) {
+        ++runs;
+        const int first = std::stoi((*m)[2]), count = std::stoi((*m)[3]);
+        for (int n = first; n < first + count; ++n) {
+            const std::string frame = std::string((*m)[1]) + std::to_string(n) + ".png";
+            if (!frames.count(frame))
+                problems.push_back("run frame " + frame + " is not in the pack");
+        }
+    }
+    EXPECT_GT(names, 100u);
+    EXPECT_GT(runs, 10u);
+    EXPECT_TRUE(problems.empty()) << report(problems);
+}
+
+TEST(Names, HeaderSpellsNamesByFolderFrameAndRun) {
+    assetgen::ManifestResult manifest;
+    assetgen::parseManifest(R"(image s9/a-b.png 4x4
+speak s9/audio/hi.mp3 "hi"
+sheet s9/things.plist
+frames 9Fly%d.png 1..2 4x4
+frame 9Fly3.png 4x4
+frames box000%d.png 1..2 4x4
+frame box0005.png 4x4
+image s9/a_b.png 4x4
+)",
+                            "s9.txt", manifest);
+    ASSERT_TRUE(manifest.errors.empty());
+    std::vector<std::string> problems;
+    const std::string header = assetgen::namesHeader(manifest, problems);
+    for (const char* expected : {
+             "namespace s9 {",
+             "inline constexpr const char* a_b_png = \"s9/a-b.png\";",
+             "inline constexpr const char* hi_mp3 = \"s9/audio/hi.mp3\";",
+             "inline constexpr const char* things_plist = \"s9/things.plist\";",
+             "inline constexpr const char* things_png = \"s9/things.png\";",
+             "inline constexpr const char* things_sheet = \"s9/things\";",
+             "inline constexpr const char* _9Fly3_png = \"9Fly3.png\";",
+             // A single frame continues its run; a gap ends it.
+             "inline constexpr FrameRun _9Fly = {\"9Fly\", 1, 3};",
+             "inline constexpr FrameRun box000 = {\"box000\", 1, 2};",
+         })
+        EXPECT_NE(header.find(expected), std::string::npos) << expected << "\n" << header;
+    // "a-b.png" and "a_b.png" would be one constant.
+    ASSERT_EQ(problems.size(), 1u) << report(problems);
+    EXPECT_NE(problems[0].find("a_b_png"), std::string::npos) << problems[0];
 }

@@ -196,6 +196,7 @@ TEST_F(AudioEngineTest, CallsAreRecordedWhenNoDeviceOpens) {
         unsetenv("SDL_AUDIODRIVER");
     }
     ASSERT_FALSE(engine->hasDevice());
+    EXPECT_EQ(logLinesWith("no audio device; sound is off"), 1);
 
     engine->playBackgroundMusic("snd/tone.ogg", true);
     EXPECT_TRUE(engine->isBackgroundMusicPlaying());

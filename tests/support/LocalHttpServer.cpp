@@ -1,100 +1,103 @@
 #include "LocalHttpServer.h"
 
 #include <arpa/inet.h>
+#include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
-#include <sstream>
+#include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 
 namespace seaside::test {
 
 namespace {
 
-constexpr size_t kMaxHeaderBytes = 64 * 1024;
+constexpr size_t kBodyChunk = 64 * 1024;
 
-const char* reasonFor(int status) {
-    switch (status) {
-        case 200:
-            return "OK";
-        case 301:
-            return "Moved Permanently";
-        case 302:
-            return "Found";
-        case 404:
-            return "Not Found";
-        case 500:
-            return "Internal Server Error";
-        default:
-            return "Status";
+// The server's end of the connection `in` came on. cpp-httplib hands a handler no socket, and
+// the only way to leave a client with no reply at all is to shut it before the library answers.
+int serverSocketOf(const httplib::Request& in) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", ec)) {
+        const int fd = std::atoi(entry.path().filename().c_str());
+        sockaddr_in local{};
+        sockaddr_in peer{};
+        socklen_t localSize = sizeof local;
+        socklen_t peerSize = sizeof peer;
+        if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localSize) == 0 &&
+            ::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerSize) == 0 &&
+            local.sin_family == AF_INET && ntohs(local.sin_port) == in.local_port &&
+            ntohs(peer.sin_port) == in.remote_port)
+            return fd;
     }
+    return -1;
 }
 
-bool sendAll(int fd, const char* data, size_t size) {
-    while (size > 0) {
-        ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
-        if (n <= 0) return false;
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
+void dropConnection(const httplib::Request& in) {
+    const int fd = serverSocketOf(in);
+    if (fd >= 0) ::shutdown(fd, SHUT_RDWR);  // the library closes it after its write fails
 }
 
-bool readHead(int fd, std::string& head) {
-    char buffer[4096];
-    while (head.find("\r\n\r\n") == std::string::npos) {
-        if (head.size() > kMaxHeaderBytes) return false;
-        ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
-        if (n <= 0) return false;
-        head.append(buffer, static_cast<size_t>(n));
-    }
-    return true;
-}
-
-LocalHttpServer::Request parseHead(const std::string& head) {
+LocalHttpServer::Request requestOf(const httplib::Request& in) {
     LocalHttpServer::Request request;
-    std::istringstream in(head);
-    std::string line;
-    std::getline(in, line);
-    std::istringstream first(line);
-    first >> request.method >> request.target;
-    while (std::getline(in, line) && line != "\r") {
-        auto colon = line.find(':');
-        if (colon == std::string::npos) continue;
-        std::string name = line.substr(0, colon);
-        std::transform(name.begin(), name.end(), name.begin(),
+    request.method = in.method;
+    request.target = in.target;
+    for (const auto& [name, value] : in.headers) {
+        std::string lower = name;
+        std::transform(lower.begin(), lower.end(), lower.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        std::string value = line.substr(colon + 1);
-        value.erase(0, value.find_first_not_of(' '));
-        if (!value.empty() && value.back() == '\r') value.pop_back();
-        request.headers[name] = value;
+        request.headers[lower] = value;
     }
     return request;
 }
 
+void writeBody(const LocalHttpServer::Response& response, httplib::Response& out) {
+    const auto body = std::make_shared<std::string>(response.body);
+    const char* type = response.contentType.c_str();
+    if (!response.sendContentLength) {
+        // No length: the body ends when the connection closes.
+        out.set_content_provider(type, [body](size_t offset, httplib::DataSink& sink) {
+            if (offset >= body->size()) {
+                sink.done();
+                return true;
+            }
+            return sink.write(body->data() + offset, std::min(kBodyChunk, body->size() - offset));
+        });
+    } else if (response.dropAfterBodyBytes < body->size()) {
+        // The full length is promised, then the connection closes after `keep` bytes.
+        const size_t keep = response.dropAfterBodyBytes;
+        out.set_content_provider(
+            body->size(), type,
+            [body, keep](size_t offset, size_t length, httplib::DataSink& sink) {
+                if (offset >= keep) return false;
+                return sink.write(body->data() + offset, std::min(length, keep - offset));
+            });
+    } else {
+        out.set_content(*body, type);
+    }
+}
+
 }  // namespace
 
-LocalHttpServer::LocalHttpServer() {
-    listenFd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (listenFd_ < 0) throw std::runtime_error("LocalHttpServer: socket failed");
-    int yes = 1;
-    ::setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = 0;
-    if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        ::listen(listenFd_, 16) != 0) {
-        ::close(listenFd_);
-        throw std::runtime_error("LocalHttpServer: bind/listen failed");
-    }
-    socklen_t length = sizeof address;
-    ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
-    acceptThread_ = std::thread([this] { acceptLoop(); });
+LocalHttpServer::LocalHttpServer() : http_(std::make_unique<httplib::Server>()) {
+    http_->set_keep_alive_max_count(1);
+    const auto handler = [this](const httplib::Request& in, httplib::Response& out) {
+        serve(in, out);
+    };
+    http_->Get(".*", handler);  // HEAD too
+    http_->Post(".*", handler);
+    http_->Put(".*", handler);
+    http_->Delete(".*", handler);
+    const int port = http_->bind_to_any_port("127.0.0.1");
+    if (port <= 0) throw std::runtime_error("LocalHttpServer: cannot listen on 127.0.0.1");
+    port_ = static_cast<uint16_t>(port);
+    listenThread_ = std::thread([server = http_.get()] { server->listen_after_bind(); });
+    // stop() only reaches a server that is already running.
+    for (int i = 0; i < 5000 && !http_->is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 LocalHttpServer::~LocalHttpServer() {
@@ -140,37 +143,14 @@ bool LocalHttpServer::waitForRequests(size_t n, std::chrono::milliseconds timeou
 }
 
 void LocalHttpServer::stop() {
-    std::vector<std::thread> connections;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (stopping_) return;
         stopping_ = true;
-        // Wakes accept() and any blocked read or write.
-        ::shutdown(listenFd_, SHUT_RDWR);
-        for (int fd : openFds_) ::shutdown(fd, SHUT_RDWR);
     }
-    changed_.notify_all();
-    if (acceptThread_.joinable()) acceptThread_.join();
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        connections.swap(connections_);
-    }
-    for (auto& t : connections) t.join();
-    ::close(listenFd_);
-}
-
-void LocalHttpServer::acceptLoop() {
-    for (;;) {
-        int fd = ::accept(listenFd_, nullptr, nullptr);
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (stopping_) {
-            if (fd >= 0) ::close(fd);
-            return;
-        }
-        if (fd < 0) continue;
-        openFds_.push_back(fd);
-        connections_.emplace_back([this, fd] { serve(fd); });
-    }
+    changed_.notify_all();  // cuts delays short
+    http_->stop();          // and joins the threads that answer
+    if (listenThread_.joinable()) listenThread_.join();
 }
 
 bool LocalHttpServer::sleepUnlessStopped(std::chrono::milliseconds delay) {
@@ -179,7 +159,7 @@ bool LocalHttpServer::sleepUnlessStopped(std::chrono::milliseconds delay) {
 }
 
 LocalHttpServer::Response LocalHttpServer::answer(const Request& request) {
-    std::string path = request.target.substr(0, request.target.find('?'));
+    const std::string path = request.target.substr(0, request.target.find('?'));
     Handler handler;
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -193,42 +173,29 @@ LocalHttpServer::Response LocalHttpServer::answer(const Request& request) {
     return missing;
 }
 
-void LocalHttpServer::serve(int fd) {
-    std::string head;
-    if (readHead(fd, head)) {
-        Request request = parseHead(head);
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            targets_.push_back(request.target);
-            maxActive_ = std::max(maxActive_, ++active_);
-        }
-        changed_.notify_all();
-        Response response = answer(request);
-        bool go = response.delay.count() == 0 || sleepUnlessStopped(response.delay);
-        {
-            // Counted as answered before the first byte goes out: a client that waits for the
-            // answer cannot start its next request earlier than this.
-            std::lock_guard<std::mutex> lock(mutex_);
-            --active_;
-        }
-        if (go && !response.dropBeforeReply) {
-            std::ostringstream out;
-            out << "HTTP/1.1 " << response.status << ' ' << reasonFor(response.status) << "\r\n"
-                << "Content-Type: " << response.contentType << "\r\nConnection: close\r\n";
-            if (response.sendContentLength)
-                out << "Content-Length: " << response.body.size() << "\r\n";
-            for (auto& [name, value] : response.headers) out << name << ": " << value << "\r\n";
-            out << "\r\n";
-            std::string header = out.str();
-            size_t bodyBytes = std::min(response.dropAfterBodyBytes, response.body.size());
-            if (sendAll(fd, header.data(), header.size()) && request.method != "HEAD")
-                sendAll(fd, response.body.data(), bodyBytes);
-        }
+void LocalHttpServer::serve(const httplib::Request& in, httplib::Response& out) {
+    const Request request = requestOf(in);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        targets_.push_back(request.target);
+        maxActive_ = std::max(maxActive_, ++active_);
     }
-    std::lock_guard<std::mutex> lock(mutex_);
-    openFds_.erase(std::remove(openFds_.begin(), openFds_.end(), fd), openFds_.end());
-    ::shutdown(fd, SHUT_RDWR);
-    ::close(fd);
+    changed_.notify_all();
+    const Response response = answer(request);
+    const bool go = response.delay.count() == 0 || sleepUnlessStopped(response.delay);
+    {
+        // Counted as answered before the first byte goes out: a client that waits for the
+        // answer cannot start its next request earlier than this.
+        std::lock_guard<std::mutex> lock(mutex_);
+        --active_;
+    }
+    if (!go || response.dropBeforeReply) {
+        dropConnection(in);
+        return;
+    }
+    out.status = response.status;
+    for (const auto& [name, value] : response.headers) out.set_header(name, value);
+    writeBody(response, out);
 }
 
 }  // namespace seaside::test

@@ -5,16 +5,23 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
 namespace seaside::test {
 
-// A small threaded HTTP/1.1 server on 127.0.0.1 (ephemeral port) for tests. Each connection is
-// served on its own thread, so a client that sends two requests at once would be seen doing it.
-// Every answer closes its connection.
+// A small threaded HTTP/1.1 server on 127.0.0.1 (ephemeral port) for tests, on cpp-httplib.
+// Requests are answered on a pool of threads, so a client that sends two requests at once would
+// be seen doing it. Every answer closes its connection.
 class LocalHttpServer {
   public:
     struct Request {
@@ -61,21 +68,18 @@ class LocalHttpServer {
     void stop();
 
   private:
-    void acceptLoop();
-    void serve(int fd);
+    void serve(const httplib::Request& in, httplib::Response& out);
     Response answer(const Request& request);
     bool sleepUnlessStopped(std::chrono::milliseconds delay);
 
-    int listenFd_ = -1;
+    std::unique_ptr<httplib::Server> http_;
     uint16_t port_ = 0;
-    std::thread acceptThread_;
+    std::thread listenThread_;
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
     bool stopping_ = false;
     std::map<std::string, Handler> handlers_;
     std::vector<std::string> targets_;
-    std::vector<std::thread> connections_;
-    std::vector<int> openFds_;
     int active_ = 0;
     int maxActive_ = 0;
 };

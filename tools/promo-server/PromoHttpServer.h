@@ -1,20 +1,24 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
+
+namespace httplib {
+class Server;
+}
 
 namespace promo {
 
 // A small promotion server on 127.0.0.1 for trying the promotion board out: it answers
 // "/goods/goodsinfo" with a catalogue that lists every .png of one folder (sorted by name) as
-// "http://127.0.0.1:PORT/icons/NAME", and serves those pictures. Connections are answered one
-// at a time on one thread; every answer closes its connection.
+// "http://127.0.0.1:PORT/icons/NAME", and serves those pictures. Every answer closes its
+// connection.
 class PromoHttpServer {
   public:
-    PromoHttpServer() = default;
+    PromoHttpServer();
     ~PromoHttpServer();
     PromoHttpServer(const PromoHttpServer&) = delete;
     PromoHttpServer& operator=(const PromoHttpServer&) = delete;
@@ -32,15 +36,12 @@ class PromoHttpServer {
     std::string catalogue() const;
 
   private:
-    void acceptLoop();
-    void serve(int fd);
-    std::string answer(const std::string& method, const std::string& target) const;
+    void route();
 
-    int listenFd_ = -1;
+    std::unique_ptr<httplib::Server> http_;
     uint16_t port_ = 0;
     std::string folder_;
     std::vector<std::string> icons_;
-    std::atomic<bool> stopping_{false};
     std::thread thread_;
 };
 

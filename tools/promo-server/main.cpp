@@ -1,5 +1,7 @@
 // promo-server: the promotion catalogue and its icons on 127.0.0.1, until interrupted.
 //   promo-server [--port N] [--icons DIR] [--address-file FILE]
+#include <pthread.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -15,14 +17,11 @@
 
 namespace {
 
-volatile std::sig_atomic_t gStop = 0;
+constexpr const char* kUsage =
+    "usage: promo-server [--port N] [--icons DIR] [--address-file FILE]\n";
 
-void onSignal(int) {
-    gStop = 1;
-}
-
-int usage() {
-    std::fprintf(stderr, "usage: promo-server [--port N] [--icons DIR] [--address-file FILE]\n");
+int usage(const std::string& problem) {
+    std::fprintf(stderr, "promo-server: %s\n%s", problem.c_str(), kUsage);
     return 2;
 }
 
@@ -34,20 +33,34 @@ int main(int argc, char** argv) {
     std::string addressFile;
     for (int i = 1; i < argc; ++i) {
         const std::string opt = argv[i];
-        if (i + 1 >= argc) return usage();
+        if (opt == "--help" || opt == "-h") {
+            std::printf("%s", kUsage);
+            return 0;
+        }
+        if (opt != "--port" && opt != "--icons" && opt != "--address-file")
+            return usage(opt.rfind("-", 0) == 0 ? "unknown option '" + opt + "'"
+                                                : "unexpected argument '" + opt + "'");
+        if (i + 1 >= argc) return usage("option '" + opt + "' needs a value");
         const char* value = argv[++i];
         if (opt == "--port") {
             char* end = nullptr;
             port = std::strtol(value, &end, 10);
-            if (*end || port < 0 || port > 65535) return usage();
+            if (!*value || *end || port < 0 || port > 65535)
+                return usage("--port needs a number from 0 to 65535 (0: any free port)");
         } else if (opt == "--icons") {
             icons = value;
-        } else if (opt == "--address-file") {
-            addressFile = value;
         } else {
-            return usage();
+            addressFile = value;
         }
     }
+
+    // Blocked before the server's threads start, so that they inherit it and only sigwait()
+    // below takes the signal.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     promo::PromoHttpServer server;
     std::string error;
@@ -55,8 +68,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "promo-server: %s\n", error.c_str());
         return 1;
     }
-    std::signal(SIGINT, onSignal);
-    std::signal(SIGTERM, onSignal);
     std::printf("promo-server: %zu icons at %s/goods/goodsinfo?platform=2\n", server.icons().size(),
                 server.address().c_str());
     std::fflush(stdout);
@@ -66,7 +77,8 @@ int main(int argc, char** argv) {
         std::ofstream(scratch) << server.address() << "\n";
         std::rename(scratch.c_str(), addressFile.c_str());
     }
-    while (!gStop) pause();
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
     server.stop();
     return 0;
 }

@@ -25,12 +25,6 @@ using stage::Vec2;
 
 namespace {
 
-std::string numbered(const char* pattern, int number) {
-    char name[64];
-    std::snprintf(name, sizeof name, pattern, number);
-    return name;
-}
-
 float boardScale(int word) {
     for (const WordScale& small : kSmallWords)
         if (small.word == word) return small.scale;
@@ -62,20 +56,11 @@ stage::AudioEngine* audio() {
 }  // namespace
 
 Ptr<stage::Scene> Restanrant_TestLayer::scene() {
-    auto scene = stage::Scene::create();
-    auto layer = create();
-    if (!layer) {
-        stage::log("Restanrant_TestLayer: the quiz could not be built");
-        return nullptr;
-    }
-    scene->addChild(layer);
-    return scene;
+    return stage::Scene::createWith(create());
 }
 
 Ptr<Restanrant_TestLayer> Restanrant_TestLayer::create() {
-    auto layer = std::make_shared<Restanrant_TestLayer>();
-    if (!layer->init()) return nullptr;
-    return layer;
+    return stage::createNode<Restanrant_TestLayer>();
 }
 
 bool Restanrant_TestLayer::init() {
@@ -147,10 +132,8 @@ void Restanrant_TestLayer::onEnter() {
     lionWaitAnimation();
     runAction(stage::Sequence::create(stage::DelayTime::create(kAskDelay),
                                       stage::CallFunc::create([this] { lionSayWordAnimation(); })));
-    setTouchMode(stage::Touch::OneByOne);
-    setTouchPriority(0);
-    setSwallowsTouches(false);
-    setTouchEnabled(true);
+    enableTargetedTouches(0, false);
+    releaseTexturesWhenGone();
     ZQUmeng::beginLogPageView(kPageName);
 }
 
@@ -159,21 +142,16 @@ void Restanrant_TestLayer::onExit() {
     audio()->stopAllEffects();
     audio()->stopBackgroundMusic();
     stage::SpriteFrameCache* frames = stage::SpriteFrameCache::getInstance();
-    frames->removeSpriteFramesFromFile(std::string(kLionSheet) + ".plist");
-    frames->removeSpriteFramesFromFile(std::string(kPicturesSheet) + ".plist");
+    frames->removeSpriteFramesFromFile(kLionSheetFile);
+    frames->removeSpriteFramesFromFile(kPicturesSheetFile);
 }
 
 Restanrant_TestLayer::~Restanrant_TestLayer() {
     ZQUmeng::endLogPageView(kPageName);
-    lion_ = nullptr;
-    questionWords_.clear();
-    // The sprites go first, so that their textures are no longer in use below.
-    removeAllChildrenWithCleanup(true);
-    stage::TextureCache::getInstance()->removeUnusedTextures();
 }
 
 void Restanrant_TestLayer::keyBackClicked() {
-    stage::Director::getInstance()->replaceScene(SKLoading::scene(kHomeScene));
+    stage::Director::getInstance()->replaceScene(SKLoading::scene(scenes::kHome));
 }
 
 void Restanrant_TestLayer::menuItemSelected(Node* item) {
@@ -232,7 +210,7 @@ void Restanrant_TestLayer::randomStyle(int style) {
         const int word = answers[j];
         const int tag = static_cast<int>(j) + 1;
         if (word == asked) rightAnswer_ = tag;
-        auto answer = Sprite::createWithSpriteFrameName(numbered(kPictureFrame, word));
+        auto answer = Sprite::createWithSpriteFrameName(pictureOf(word));
         if (!answer) continue;
         answer->setPosition(Vec2(layout.places[j].x, layout.places[j].y));
         answer->setScale(answerScale(word, style));
@@ -244,7 +222,7 @@ void Restanrant_TestLayer::lionSayWordAnimation() {
     const int asked = askedWord();
     if (asked == 0) return;
     audio()->playEffect(kWordClips[asked - 1]);
-    runLion(lionFrames(kSayPrefix, range(1, kSayFrames)), stage::CallFunc::create([this] {
+    runLion(lionFrames(kSayFrames), stage::CallFunc::create([this] {
                 mySetTouchEnabled();
                 lionWaitAnimation();
             }));
@@ -255,12 +233,12 @@ void Restanrant_TestLayer::addQuestion() {
     Node* board = getChildByTag(kTagBoard);
     const int asked = askedWord();
     if (!board || asked == 0) return;
-    if (auto picture = Sprite::createWithSpriteFrameName(numbered(kPictureFrame, asked))) {
+    if (auto picture = Sprite::createWithSpriteFrameName(pictureOf(asked))) {
         picture->setPosition(Vec2(kBoardPictureX, kBoardPictureY));
         picture->setScale(boardScale(asked));
         board->addChild(picture);
     }
-    if (auto word = Sprite::createWithSpriteFrameName(numbered(kWordFrame, asked))) {
+    if (auto word = Sprite::createWithSpriteFrameName(writtenWordOf(asked))) {
         word->setPosition(Vec2(kBoardPictureX, kBoardWordY));
         board->addChild(word);
     }
@@ -352,12 +330,17 @@ void Restanrant_TestLayer::next() {
                                       stage::CallFunc::create([this] { lionSayWordAnimation(); })));
 }
 
+Ptr<stage::FiniteTimeAction> Restanrant_TestLayer::lionFrames(const assets::FrameRun& run) const {
+    return lionFrames(run.prefix, range(run.first, run.first + run.count - 1));
+}
+
 Ptr<stage::FiniteTimeAction> Restanrant_TestLayer::lionFrames(
     const char* prefix, const std::vector<int>& numbers) const {
     std::vector<Ptr<stage::SpriteFrame>> frames;
     stage::SpriteFrameCache* cache = stage::SpriteFrameCache::getInstance();
     for (int n : numbers)
-        if (auto frame = cache->spriteFrameByName(numbered(prefix, n))) frames.push_back(frame);
+        if (auto frame = cache->spriteFrameByName(PersonalApi::frameName(prefix, n)))
+            frames.push_back(frame);
     return stage::Animate::create(
         stage::Animation::createWithSpriteFrames(frames, kLionFrameSeconds));
 }
@@ -379,18 +362,18 @@ void Restanrant_TestLayer::runLion(const Ptr<stage::FiniteTimeAction>& frames,
 }
 
 void Restanrant_TestLayer::lionWaitAnimation() {
-    std::vector<int> numbers = range(1, kWaitFrames);
-    numbers.push_back(kWaitFrames);
-    for (int n = kWaitFrames; n >= 1; --n) numbers.push_back(n);
+    const int last = kWaitFrames.first + kWaitFrames.count - 1;
+    std::vector<int> numbers = range(kWaitFrames.first, last);
+    numbers.push_back(last);
+    for (int n = last; n >= kWaitFrames.first; --n) numbers.push_back(n);
     if (!lion_) return;
     lion_->stopAllActions();
-    lion_->runAction(stage::RepeatForever::create(lionFrames(kWaitPrefix, numbers)));
+    lion_->runAction(stage::RepeatForever::create(lionFrames(kWaitFrames.prefix, numbers)));
 }
 
 void Restanrant_TestLayer::lionPointAnimation() {
     audio()->playEffect(kPointSound);
-    runLion(lionFrames(kPointPrefix, range(1, kPointFrames)),
-            stage::CallFunc::create([this] { lionWaitAnimation(); }));
+    runLion(lionFrames(kPointFrames), stage::CallFunc::create([this] { lionWaitAnimation(); }));
 }
 
 void Restanrant_TestLayer::lionHappyAnimation() {
@@ -404,7 +387,7 @@ void Restanrant_TestLayer::lionHappyAnimation() {
             next();
             lionWaitAnimation();
         });
-    runLion(lionFrames(kHappyPrefix, range(1, kHappyFrames)), then);
+    runLion(lionFrames(kHappyFrames), then);
 }
 
 void Restanrant_TestLayer::lionNoNoNoAnimation() {
@@ -414,7 +397,7 @@ void Restanrant_TestLayer::lionNoNoNoAnimation() {
         then = stage::CallFunc::create([this] { lionSadAnimation(); });
     else
         then = stage::CallFunc::create([this] { lionWaitAnimation(); });
-    runLion(lionFrames(kNoPrefix, range(1, kNoFrames)), then);
+    runLion(lionFrames(kNoFrames), then);
 }
 
 void Restanrant_TestLayer::lionSadAnimation() {
@@ -428,7 +411,7 @@ void Restanrant_TestLayer::lionSadAnimation() {
                                            lionWaitAnimation();
                                            next();
                                        }));
-    runLion(lionFrames(kSadPrefix, range(1, kSadFrames)), then);
+    runLion(lionFrames(kSadFrames), then);
 }
 
 void Restanrant_TestLayer::replaceWinScene() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "AssetNames.h"
 #include "stage/stage.h"
 
 namespace stage {
@@ -72,6 +73,8 @@ class Restanrant_TestLayer : public stage::Layer {
     void answerWrong();
     void clearBoard();
     // The frame animation of `prefix` over `numbers`, 0.1 s a frame.
+    // The frames of a run in order.
+    stage::Ptr<stage::FiniteTimeAction> lionFrames(const assets::FrameRun& run) const;
     stage::Ptr<stage::FiniteTimeAction> lionFrames(const char* prefix,
                                                    const std::vector<int>& numbers) const;
     // Runs `frames` on the lion after stopping its actions, then `then` (may be empty).

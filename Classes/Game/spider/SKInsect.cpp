@@ -9,11 +9,7 @@ namespace {
 
 int& kindCounter() {
     static int counter = 0;
-    static const bool registered = [] {
-        stage::registerSingletonReset([] { kindCounter() = 0; });
-        return true;
-    }();
-    (void)registered;
+    static const stage::SingletonReset resetHook([] { counter = 0; });
     return counter;
 }
 
@@ -27,7 +23,8 @@ stage::Ptr<SKInsect> SKInsect::creatInsect() {
     const int kind = kindCounter() % kInsectKindCount;
     ++kindCounter();
     const InsectKind& k = kInsectKinds[kind];
-    auto insect = std::make_shared<SKInsect>();
+    auto insect = stage::createNode<SKInsect>();
+    if (!insect) return nullptr;
     insect->kind = kind;
     insect->framePrefix = k.framePrefix;
     insect->wordClip = k.wordClip;

@@ -1,19 +1,25 @@
 #pragma once
 
+#include "AssetNames.h"
+
 // Names, tags, places and timings of the spider game.
 namespace spider {
 
+namespace pic = assets::s187spider;
+namespace sfx = assets::s187spider::audio;
+namespace frame = assets::frame;
+
 // Sheets (name without extension for the batch nodes).
-constexpr const char* kInsectSheet = "s187spider/spiderInsectsNew";
-constexpr const char* kSpiderSheet = "s187spider/spiderRes";
-constexpr const char* kButtonSheet = "s187spider/spiderButton";
+constexpr const char* kInsectSheet = pic::spiderInsectsNew_sheet;
+constexpr const char* kSpiderSheet = pic::spiderRes_sheet;
+constexpr const char* kButtonSheet = pic::spiderButton_plist;
 
 // Scene children.
-constexpr const char* kBackground = "s187spider/s187Bg.png";
-constexpr const char* kRainyBackground = "s187spider/s187Bg3.png";
-constexpr const char* kForeground = "s187spider/s187Bg2.png";
-constexpr const char* kWeb = "s187spider/s187Bg1.png";
-constexpr const char* kClosedSign = "s187spider/s187Closed.png";
+constexpr const char* kBackground = pic::s187Bg_png;
+constexpr const char* kRainyBackground = pic::s187Bg3_png;
+constexpr const char* kForeground = pic::s187Bg2_png;
+constexpr const char* kWeb = pic::s187Bg1_png;
+constexpr const char* kClosedSign = pic::s187Closed_png;
 constexpr int kTagBackground = 11;
 constexpr int kTagRainyBackground = 12;
 constexpr int kTagWeb = 13;
@@ -25,26 +31,27 @@ constexpr int kInsectBatchZ = 2, kSpiderBatchZ = 3;
 constexpr float kWebAreaX = 151, kWebAreaY = 61, kWebAreaW = 766, kWebAreaH = 626;
 
 // Weather button (frames of the button sheet) and the closed sign.
-constexpr const char* kButtonFrame = "s183Button1c.png";
-constexpr const char* kSunFace = "s183Button1a.png";
-constexpr const char* kRainFace = "s183Button1b.png";
+constexpr const char* kButtonFrame = frame::s183Button1c_png;
+constexpr const char* kSunFace = frame::s183Button1a_png;
+constexpr const char* kRainFace = frame::s183Button1b_png;
 constexpr float kWeatherX = 1218, kWeatherY = 722;
 constexpr int kWeatherZ = 100, kWeatherFaceZ = 101;
 constexpr float kClosedX = 500, kClosedY = 660;
 constexpr float kWeatherLockSeconds = 2.8f;
 
 // Sounds.
-constexpr const char* kMusic = "s187spider/audio/s187bgmusic.ogg";
-constexpr const char* kRainMusicPattern = "s187spider/audio/s187music%d.mp3";  // frames 1..3
-constexpr const char* kCome = "s187spider/audio/s187come.mp3";
-constexpr const char* kCrawl = "s187spider/audio/s187crawl.mp3";
-constexpr const char* kClickInsect = "s187spider/audio/s187clickInsect.mp3";
-constexpr const char* kEscapeClips[] = {"s187spider/audio/s187mosqitohi2.mp3",
-                                        "s187spider/audio/s187byebye.mp3"};
-constexpr const char* kEat = "s187spider/audio/s187eat.mp3";
-constexpr const char* kFall = "s187spider/audio/s187fall.mp3";
-constexpr const char* kClosed = "s187spider/audio/s187closed.mp3";
-constexpr const char* kRain = "publicAudio/pubrain.mp3";
+constexpr const char* kMusic = sfx::s187bgmusic_ogg;
+// The boy's rain music: one of three, random mod 3.
+constexpr const char* kRainMusic[] = {sfx::s187music1_mp3, sfx::s187music2_mp3,
+                                      sfx::s187music3_mp3};
+constexpr const char* kCome = sfx::s187come_mp3;
+constexpr const char* kCrawl = sfx::s187crawl_mp3;
+constexpr const char* kClickInsect = sfx::s187clickInsect_mp3;
+constexpr const char* kEscapeClips[] = {sfx::s187mosqitohi2_mp3, sfx::s187byebye_mp3};
+constexpr const char* kEat = sfx::s187eat_mp3;
+constexpr const char* kFall = sfx::s187fall_mp3;
+constexpr const char* kClosed = sfx::s187closed_mp3;
+constexpr const char* kRain = assets::publicAudio::pubrain_mp3;
 
 // Places and pacing.
 constexpr float kBoyX = 190, kGirlX = 884;
@@ -64,21 +71,14 @@ struct InsectKind {
     const char* wordPicture;
     const char* wordClip;
 };
+namespace word = assets::publicAudio::english;
 constexpr InsectKind kInsectKinds[] = {
-    {"mosquito", "187FlyA", "SKpu16mosquito.png", "publicAudio/english/pubmosquito.mp3"},
-    {"bee", "187FlyB", "SKpu16bee.png", "publicAudio/english/pubbee.mp3"},
-    {"butterfly", "187FlyC", "SKpu16butterfly.png", "publicAudio/english/pubbutterfly.mp3"},
-    {"fly", "187FlyD", "SKpu16fly.png", "publicAudio/english/pubfly.mp3"},
+    {"mosquito", assets::run::_187FlyA.prefix, frame::SKpu16mosquito_png, word::pubmosquito_mp3},
+    {"bee", assets::run::_187FlyB.prefix, frame::SKpu16bee_png, word::pubbee_mp3},
+    {"butterfly", assets::run::_187FlyC.prefix, frame::SKpu16butterfly_png, word::pubbutterfly_mp3},
+    {"fly", assets::run::_187FlyD.prefix, frame::SKpu16fly_png, word::pubfly_mp3},
 };
 constexpr int kInsectKindCount = 4;
-// asset: 187FlyA1.png asset: 187FlyA2.png asset: 187FlyA3.png
-// asset: 187FlyA4.png asset: 187FlyA5.png
-// asset: 187FlyB1.png asset: 187FlyB2.png asset: 187FlyB3.png
-// asset: 187FlyB4.png asset: 187FlyB5.png
-// asset: 187FlyC1.png asset: 187FlyC2.png asset: 187FlyC3.png
-// asset: 187FlyC4.png asset: 187FlyC5.png
-// asset: 187FlyD1.png asset: 187FlyD2.png asset: 187FlyD3.png
-// asset: 187FlyD4.png asset: 187FlyD5.png
 
 // Insect children: the two word boxes (tags 1 and 2), each holding the word picture (tag 1).
 struct WordBox {
@@ -87,8 +87,8 @@ struct WordBox {
     float x, y;
 };
 constexpr WordBox kWordBoxes[] = {
-    {1, "SKpu16wordbox0001.png", 100, 200},  // above the insect
-    {2, "SKpu16wordbox0002.png", 100, -50},  // below it
+    {1, frame::SKpu16wordbox0001_png, 100, 200},  // above the insect
+    {2, frame::SKpu16wordbox0002_png, 100, -50},  // below it
 };
 constexpr int kTagWordPicture = 1;
 
@@ -121,25 +121,23 @@ struct SpiderLook {
     const char* goodbyeClip;
     const char* rainingClip;
 };
-constexpr SpiderLook kBoy = {"s187spiderman000",
-                             "pu16senbox0004.png",
+constexpr SpiderLook kBoy = {assets::run::s187spiderman000.prefix,
+                             frame::pu16senbox0004_png,
                              450,
                              160,
-                             "s187spider/audio/s187boyspider1.mp3",
-                             "s187spider/audio/s187boyspider2.mp3",
-                             "s187spider/audio/itisraining.mp3"};
-constexpr SpiderLook kGirl = {"s187spiderwoman0000",
-                              "pu16senbox0001.png",
+                             sfx::s187boyspider1_mp3,
+                             sfx::s187boyspider2_mp3,
+                             sfx::itisraining_mp3};
+constexpr SpiderLook kGirl = {assets::run::s187spiderwoman0000.prefix,
+                              frame::pu16senbox0001_png,
                               -200,
                               260,
-                              "s187spider/audio/s187girlspider1.mp3",
-                              "s187spider/audio/s187girlspider2.mp3",
-                              "s187spider/audio/itisraining2.mp3"};
-// asset: s187spiderman0001.png asset: s187spiderman00010.png asset: s187spiderwoman00001.png
-// asset: s187spiderwoman000010.png
-constexpr const char* kLine = "s187line.png";
-constexpr const char* kHungryLine = "s187sen1.png";
-constexpr const char* kGoodbyeLine = "s185187sen.png";
+                              sfx::s187girlspider1_mp3,
+                              sfx::s187girlspider2_mp3,
+                              sfx::itisraining2_mp3};
+constexpr const char* kLine = frame::s187line_png;
+constexpr const char* kHungryLine = frame::s187sen1_png;
+constexpr const char* kGoodbyeLine = frame::s185187sen_png;
 constexpr int kTagBubble = 10;
 constexpr int kTagHungryLine = 1, kTagGoodbyeLine = 2;
 constexpr int kTagShootThread = 1;

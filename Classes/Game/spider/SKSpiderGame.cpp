@@ -18,11 +18,7 @@ constexpr int kTagRipple = 1;
 
 SKSpiderGame*& current() {
     static SKSpiderGame* game = nullptr;
-    static const bool registered = [] {
-        stage::registerSingletonReset([] { current() = nullptr; });
-        return true;
-    }();
-    (void)registered;
+    static const stage::SingletonReset resetHook([] { game = nullptr; });
     return game;
 }
 
@@ -60,21 +56,11 @@ Ptr<stage::FiniteTimeAction> toY(float y) {
 }  // namespace
 
 Ptr<stage::Scene> SKSpiderGame::scene() {
-    auto layer = create();
-    if (!layer) {
-        stage::log("SKSpiderGame: the spider game could not be built");
-        return nullptr;
-    }
-    auto scene = stage::Scene::create();
-    current() = layer.get();
-    scene->addChild(layer);
-    return scene;
+    return stage::Scene::createWith(create());
 }
 
 Ptr<SKSpiderGame> SKSpiderGame::create() {
-    auto layer = std::make_shared<SKSpiderGame>();
-    if (!layer->init()) return nullptr;
-    return layer;
+    return stage::createNode<SKSpiderGame>();
 }
 
 SKSpiderGame* SKSpiderGame::shareGame() {
@@ -83,15 +69,6 @@ SKSpiderGame* SKSpiderGame::shareGame() {
 
 SKSpiderGame::~SKSpiderGame() {
     if (current() == this) current() = nullptr;
-    removeAllChildrenWithCleanup(true);
-    boySpider = girlSpider = mainSpider = secondSpider = heldSpider = nullptr;
-    freeInsects.clear();
-    flyingInsects.clear();
-    caughtInsects.clear();
-    auto* frames = stage::SpriteFrameCache::getInstance();
-    for (const char* sheet : {kInsectSheet, kSpiderSheet, kButtonSheet})
-        frames->removeSpriteFramesFromFile(std::string(sheet) + ".plist");
-    stage::TextureCache::getInstance()->removeUnusedTextures();
 }
 
 bool SKSpiderGame::init() {
@@ -104,7 +81,7 @@ bool SKSpiderGame::init() {
     spiderBatch = PersonalApi::addBatchNode(kSpiderSheet, this, kSpiderBatchZ, 0);
     addSpiders();
 
-    runAction(Sequence::create(DelayTime::create(2.3f), CallFunc::create([this] { comeVoice(); })));
+    runAction(waitThen(2.3f, [this] { comeVoice(); }));
     secondSpider = nullptr;
     AudioEngine::getInstance()->playEffect(kCrawl);
 
@@ -115,7 +92,7 @@ bool SKSpiderGame::init() {
 
     schedule(&SKSpiderGame::testEat, kEatInterval);
 
-    PersonalApi::addPlist(kButtonSheet);
+    loadSpriteSheet(kButtonSheet);
     addWeatherButton();
     if (auto sign = Sprite::create(kClosedSign)) {
         sign->setAnchorPoint(Vec2(0.5f, 1));
@@ -130,10 +107,8 @@ bool SKSpiderGame::init() {
     isRaining = false;
     heldSpider = nullptr;
     speedLevel = 1;
-    setTouchMode(Touch::OneByOne);
-    setTouchPriority(0);
-    setSwallowsTouches(false);
-    setTouchEnabled(true);
+    enableTargetedTouches(0, false);
+    current() = this;
     return true;
 }
 
@@ -291,8 +266,7 @@ void SKSpiderGame::initOneInsect() {
         CallFuncN::create([this](Node* node) { insectAway(static_cast<SKInsect*>(node)); })));
 
     const float next = 0.5f + static_cast<float>(stage::arc4random() % 5);
-    runAction(
-        Sequence::create(DelayTime::create(next), CallFunc::create([this] { initOneInsect(); })));
+    runAction(waitThen(next, [this] { initOneInsect(); }));
 }
 
 void SKSpiderGame::insectAway(SKInsect* insect) {
@@ -471,7 +445,7 @@ void SKSpiderGame::dropIn(SKSpiderSpr* spider) {
 
 void SKSpiderGame::startEating(bool twoSpiders) {
     using namespace stage;
-    runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this] { comeVoice(); })));
+    runAction(waitThen(0.5f, [this] { comeVoice(); }));
     if (twoSpiders)
         schedule(&SKSpiderGame::testEat2, kEatInterval, Node::kRepeatForever, kEatFirstDelay);
     else
@@ -497,8 +471,7 @@ void SKSpiderGame::changeSpider3() {
     secondSpider = girlSpider;
     dropIn(boySpider);
     dropIn(girlSpider);
-    runAction(stage::Sequence::create(stage::DelayTime::create(0.5f),
-                                      stage::CallFunc::create([this] { comeVoice(); })));
+    runAction(stage::waitThen(0.5f, [this] { comeVoice(); }));
     startEating(true);
 }
 
@@ -530,8 +503,7 @@ void SKSpiderGame::weatherSwitch(Node*) {
     using namespace stage;
     if (!weatherReady) return;
     weatherReady = false;
-    runAction(Sequence::create(DelayTime::create(kWeatherLockSeconds),
-                               CallFunc::create([this] { turnOnWeather(); })));
+    runAction(waitThen(kWeatherLockSeconds, [this] { turnOnWeather(); }));
     isRaining = !isRaining;
     auto* frames = SpriteFrameCache::getInstance();
     if (isRaining) {
@@ -558,7 +530,7 @@ void SKSpiderGame::callRain() {
     isRaining = true;
     if (Node* back = getChildByTag(kTagBackground)) back->runAction(FadeOut::create(1.0f));
     if (Node* rainy = getChildByTag(kTagRainyBackground)) rainy->runAction(FadeIn::create(1.0f));
-    runAction(Sequence::create(DelayTime::create(1.5f), CallFunc::create([this] { callRain2(); })));
+    runAction(waitThen(1.5f, [this] { callRain2(); }));
     if (closedSign) {
         closedSign->stopAllActions();
         closedSign->setRotation(-180);
@@ -582,7 +554,7 @@ void SKSpiderGame::callSun() {
         closedSign->stopAllActions();
         closedSign->runAction(FadeOut::create(1.0f));
     }
-    runAction(Sequence::create(DelayTime::create(1.5f), CallFunc::create([this] { callSun2(); })));
+    runAction(waitThen(1.5f, [this] { callSun2(); }));
     AudioEngine::getInstance()->stopAllEffects();
     if (mainSpider == boySpider) AudioEngine::getInstance()->playBackgroundMusic(kMusic, true);
 }

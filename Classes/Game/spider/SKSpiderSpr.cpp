@@ -21,7 +21,8 @@ const SpiderLook& lookOf(bool isBoy) {
 stage::Ptr<SKSpiderSpr> SKSpiderSpr::creatSpider(bool isBoy) {
     using namespace stage;
     const SpiderLook& look = lookOf(isBoy);
-    auto spider = std::make_shared<SKSpiderSpr>();
+    auto spider = createNode<SKSpiderSpr>();
+    if (!spider) return nullptr;
     spider->isBoy = isBoy;
     spider->meals = 0;
     if (auto first = SpriteFrameCache::getInstance()->spriteFrameByName(
@@ -98,7 +99,7 @@ void SKSpiderSpr::shoot(SKInsect* insect) {
                                            if (SKSpiderGame* game = SKSpiderGame::shareGame())
                                                game->recycleInsect(static_cast<SKInsect*>(node));
                                        })));
-    runAction(Sequence::create(DelayTime::create(0.6f), CallFunc::create([this] { PlayEat(); })));
+    runAction(waitThen(0.6f, [this] { PlayEat(); }));
 }
 
 void SKSpiderSpr::PlayEat() {
@@ -131,10 +132,7 @@ void SKSpiderSpr::PlayRain() {
     runAction(Sequence::create(MoveBy::create(0.5f, Vec2(0, 500)),
                                CallFunc::create([this] { PlayRain2(); })));
     if (isBoy) {
-        char music[64];
-        std::snprintf(music, sizeof music, kRainMusicPattern,
-                      1 + static_cast<int>(stage::arc4random() % 3));
-        AudioEngine::getInstance()->playBackgroundMusic(music, true);
+        AudioEngine::getInstance()->playBackgroundMusic(kRainMusic[stage::arc4random() % 3], true);
     }
 }
 
@@ -180,8 +178,7 @@ void SKSpiderSpr::sayHungry() {
 void SKSpiderSpr::sayMarvo() {
     using namespace stage;
     say(kTagGoodbyeLine, lookOf(isBoy).goodbyeClip);
-    runAction(
-        Sequence::create(DelayTime::create(2.0f), CallFunc::create([this] { voiceFallDown(); })));
+    runAction(waitThen(2.0f, [this] { voiceFallDown(); }));
 }
 
 void SKSpiderSpr::voiceOfEat() {

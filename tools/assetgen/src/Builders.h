@@ -18,11 +18,4 @@ bool buildSound(const Entry& e, const BuildPaths& p, std::vector<std::string>& e
 bool buildParticle(const Entry& e, const BuildPaths& p, std::vector<std::string>& errors);
 bool buildCopy(const Entry& e, const BuildPaths& p, std::vector<std::string>& errors);
 
-// Files an entry writes, relative to the asset root (for the up-to-date check).
-std::vector<std::string> entryOutputs(const Entry& e);
-
-// The texture file of a sheet or particle file: texture=NAME from its header, else the plist name
-// with ".png".
-std::string sheetTexture(const Entry& e);
-
 }  // namespace assetgen

@@ -7,7 +7,7 @@
 namespace assetgen {
 
 bool buildImage(const Entry& e, const BuildPaths& p, std::vector<std::string>& errors) {
-    cairo_surface_t* s = drawPicture(e.w, e.h, 0, false, e.commands, errors);
+    cairo_surface_t* s = drawPicture(e.w, e.h, 0, e.commands, errors);
     std::string error;
     const bool ok = savePicture(s, p.outRoot + "/" + e.path, error);
     cairo_surface_destroy(s);

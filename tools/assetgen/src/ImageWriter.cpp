@@ -10,15 +10,13 @@
 
 namespace assetgen {
 
-cairo_surface_t* drawPicture(int w, int h, int number, bool cornerNumber,
-                             const std::vector<Command>& commands,
+cairo_surface_t* drawPicture(int w, int h, int number, const std::vector<Command>& commands,
                              std::vector<std::string>& errors) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(surface);
     Painter painter(
         cr, ExprVars{static_cast<double>(number), static_cast<double>(w), static_cast<double>(h)});
     painter.run(commands, errors);
-    if (cornerNumber) painter.cornerNumber(number);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     return surface;

@@ -79,6 +79,27 @@ std::vector<std::string> tokenize(const std::string& line) {
     return tokens;
 }
 
+std::string folderOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? "" : path.substr(0, slash + 1);
+}
+
+std::string sheetTexture(const Entry& e) {
+    for (const auto& a : e.args)
+        if (a.rfind("texture=", 0) == 0) return a.substr(8);
+    std::string base = e.path.substr(folderOf(e.path).size());
+    if (base.size() > 6 && base.compare(base.size() - 6, 6, ".plist") == 0)
+        base.resize(base.size() - 6);
+    return base + ".png";
+}
+
+std::vector<std::string> entryOutputs(const Entry& e) {
+    std::vector<std::string> out{e.path};
+    if (e.kind == EntryKind::Sheet || e.kind == EntryKind::Particle)
+        out.push_back(folderOf(e.path) + sheetTexture(e));
+    return out;
+}
+
 bool parseSize(const std::string& text, int& w, int& h) {
     char x = 0;
     char rest = 0;
@@ -140,9 +161,6 @@ void parseManifest(const std::string& text, const std::string& name, ManifestRes
                 error(where, "a frames name needs %d for the number");
                 continue;
             }
-            bool corner = range;
-            for (size_t i = sizeAt + 1; i < tokens.size(); ++i)
-                if (tokens[i] == "number=no") corner = false;
             frameStart = sheet->frames.size();
             for (int n = range ? first : 0; n <= (range ? last : 0); ++n) {
                 Frame f;
@@ -151,7 +169,6 @@ void parseManifest(const std::string& text, const std::string& name, ManifestRes
                 f.w = w;
                 f.h = h;
                 f.number = n;
-                f.cornerNumber = corner;
                 sheet->frames.push_back(f);
             }
             commands = &sheet->frames[frameStart].commands;
@@ -202,7 +219,7 @@ void parseManifest(const std::string& text, const std::string& name, ManifestRes
         for (const auto& c : e.commands) fp += joinTokens(c.tokens) + '\n';
         for (const auto& f : e.frames) {
             fp += "F|" + f.name + '|' + std::to_string(f.w) + 'x' + std::to_string(f.h) + '|' +
-                  std::to_string(f.number) + (f.cornerNumber ? "c" : "") + '\n';
+                  std::to_string(f.number) + '\n';
             for (const auto& c : f.commands) fp += joinTokens(c.tokens) + '\n';
         }
         e.fingerprint = fp;

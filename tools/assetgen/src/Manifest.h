@@ -15,7 +15,6 @@ struct Frame {
     std::string name;
     int w = 0, h = 0;
     int number = 0;
-    bool cornerNumber = false;
     std::vector<Command> commands;
 };
 
@@ -45,6 +44,14 @@ std::vector<std::string> tokenize(const std::string& line);
 
 // Parses manifest text (`name` is used in messages and fingerprints).
 void parseManifest(const std::string& text, const std::string& name, ManifestResult& out);
+
+// "dir/sub/" of "dir/sub/name.png" ("" for a bare name).
+std::string folderOf(const std::string& path);
+// The texture file of a sheet or particle file: texture=NAME from its header, else the plist name
+// with ".png".
+std::string sheetTexture(const Entry& e);
+// Files an entry writes, relative to the asset root.
+std::vector<std::string> entryOutputs(const Entry& e);
 
 // Parses "WxH"; false when malformed or not positive.
 bool parseSize(const std::string& text, int& w, int& h);

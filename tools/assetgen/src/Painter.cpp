@@ -343,13 +343,4 @@ void Painter::run(const std::vector<Command>& commands, std::vector<std::string>
     }
 }
 
-void Painter::cornerNumber(int n) {
-    Ctx ctx{cr_, vars_};
-    const double size = std::max(10.0, std::min(vars_.w, vars_.h) * 0.12);
-    cairo_save(cr_);
-    drawText(ctx, std::to_string(n), size * 0.6, size * 0.6, size, Color{0.1, 0.1, 0.3, 0.9}, 0,
-             Color{1, 1, 1, 0.9});
-    cairo_restore(cr_);
-}
-
 }  // namespace assetgen

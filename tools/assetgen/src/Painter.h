@@ -15,8 +15,6 @@ class Painter {
     Painter(cairo_t* cr, const ExprVars& vars) : cr_(cr), vars_(vars) {}
     // Draws every line; a bad line is reported in `errors` and skipped.
     void run(const std::vector<Command>& commands, std::vector<std::string>& errors);
-    // The small frame number drawn in the top-left corner of animation frames.
-    void cornerNumber(int n);
 
   private:
     cairo_t* cr_;

@@ -38,11 +38,6 @@ constexpr Default kDefaults[] = {
     {"endColorAlpha", 0},
 };
 
-std::string folderOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? "" : path.substr(0, slash + 1);
-}
-
 }  // namespace
 
 bool buildParticle(const Entry& e, const BuildPaths& p, std::vector<std::string>& errors) {

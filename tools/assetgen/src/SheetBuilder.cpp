@@ -9,24 +9,6 @@
 #include "ShelfPacker.h"
 
 namespace assetgen {
-namespace {
-
-std::string folderOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? "" : path.substr(0, slash + 1);
-}
-
-}  // namespace
-
-std::string sheetTexture(const Entry& e) {
-    for (const auto& a : e.args)
-        if (a.rfind("texture=", 0) == 0) return a.substr(8);
-    std::string base = e.path.substr(folderOf(e.path).size());
-    if (base.size() > 6 && base.compare(base.size() - 6, 6, ".plist") == 0)
-        base.resize(base.size() - 6);
-    return base + ".png";
-}
-
 bool buildSheet(const Entry& e, const BuildPaths& p, std::vector<std::string>& errors) {
     if (e.frames.empty()) {
         errors.push_back(e.where + ": sheet " + e.path + " has no frames");
@@ -46,7 +28,7 @@ bool buildSheet(const Entry& e, const BuildPaths& p, std::vector<std::string>& e
     plist.beginDict("frames");
     for (size_t i = 0; i < e.frames.size(); ++i) {
         const auto& f = e.frames[i];
-        cairo_surface_t* pic = drawPicture(f.w, f.h, f.number, f.cornerNumber, f.commands, errors);
+        cairo_surface_t* pic = drawPicture(f.w, f.h, f.number, f.commands, errors);
         cairo_set_source_surface(cr, pic, rects[i].x, rects[i].y);
         cairo_paint(cr);
         cairo_surface_destroy(pic);
@@ -76,13 +58,6 @@ bool buildSheet(const Entry& e, const BuildPaths& p, std::vector<std::string>& e
         ok = false;
     }
     return ok;
-}
-
-std::vector<std::string> entryOutputs(const Entry& e) {
-    std::vector<std::string> out{e.path};
-    if (e.kind == EntryKind::Sheet || e.kind == EntryKind::Particle)
-        out.push_back(folderOf(e.path) + sheetTexture(e));
-    return out;
 }
 
 }  // namespace assetgen

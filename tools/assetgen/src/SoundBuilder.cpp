@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <string_view>
 
@@ -117,6 +120,106 @@ bool musicEffects(const Entry& e, std::vector<std::string>& fx, std::vector<std:
     return true;
 }
 
+// Loudness of each kind of sound, as RMS over the whole file in dB below full scale. Words stay
+// clear over the music: every track sits well over 12 dB under every spoken clip, effects in
+// between.
+constexpr double kSpeechDb = -22, kEffectDb = -28, kMusicDb = -36;
+
+double loudnessFor(EntryKind kind) {
+    if (kind == EntryKind::Speak) return kSpeechDb;
+    if (kind == EntryKind::Music) return kMusicDb;
+    return kEffectDb;
+}
+
+// The RMS level of a sound file in dB, from sox's statistics; false when sox cannot tell.
+bool measureDb(const std::string& path, double& db) {
+    std::string out;
+    if (runProcess({"sox", path, "-n", "stat"}, &out) != 0) return false;
+    const auto at = out.find("RMS     amplitude:");
+    if (at == std::string::npos) return false;
+    const double rms = std::atof(out.c_str() + out.find(':', at) + 1);
+    if (rms <= 0) return false;
+    db = 20 * std::log10(rms);
+    return true;
+}
+
+// Brings the file to `targetDb` RMS. Raising the level runs sox's limiter so that peaks do not
+// clip, which costs some loudness, so that step is measured and repeated.
+bool setLoudness(const std::string& wav, double targetDb, const Entry& e,
+                 std::vector<std::string>& errors) {
+    const std::string levelled = wav + ".level.wav";
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        double db = 0;
+        if (!measureDb(wav, db)) {
+            errors.push_back(e.where + ": cannot measure the loudness of " + e.path);
+            return false;
+        }
+        const double delta = targetDb - db;
+        if (std::abs(delta) < 0.3) return true;
+        char gain[32];
+        std::snprintf(gain, sizeof gain, "%.2f", delta);
+        std::vector<std::string> argv{"sox", "-R", wav, levelled, "gain"};
+        if (delta > 0) argv.push_back("-l");
+        argv.push_back(gain);
+        if (!run(argv, e, errors) || std::rename(levelled.c_str(), wav.c_str()) != 0) return false;
+    }
+    return true;
+}
+
+// Speech: flite's clearest voice, slowed a little so that a young child can follow; espeak-ng
+// where flite is missing. Manifests keep espeak's option names: voice (an espeak voice such as
+// en-us+f3 for a woman's, or a flite voice name), speed (words a minute, 140 by default) and
+// pitch (0..99, 50 = the voice's own). Character voices get their pitch from flite's own
+// intonation target: shifting the recorded voice with sox moves the formants too, and a
+// listener (and a recogniser) then mishears the words.
+struct Voice {
+    std::string flite;   // rms (a man's), slt (a woman's), ...
+    std::string espeak;  // the fallback's voice
+    double stretch = 1;  // flite's duration stretch
+    double f0 = 0;       // flite's mean pitch in Hz
+    std::string speed;   // espeak's words a minute
+    std::string pitch;   // espeak's pitch
+};
+
+bool fliteVoiceName(const std::string& v) {
+    for (const char* name : {"rms", "slt", "kal", "kal16", "awb"})
+        if (v == name) return true;
+    return false;
+}
+
+Voice voiceFor(const Entry& e) {
+    Voice v;
+    const std::string voice = option(e, "voice", "en-us");
+    const bool woman = voice == "slt" || voice.find("+f") != std::string::npos;
+    v.espeak = fliteVoiceName(voice) ? (woman ? "en-us+f3" : "en-us") : voice;
+    v.flite = fliteVoiceName(voice) ? voice : woman ? "slt" : "rms";
+    v.speed = option(e, "speed", "140");
+    v.pitch = option(e, "pitch", "50");
+    v.stretch = 1.2 * 140 / std::max(60.0, std::atof(v.speed.c_str()));
+    // One octave up or down across espeak's pitch scale.
+    const double own = woman ? 180 : 110;
+    v.f0 = own * std::pow(2.0, (std::atof(v.pitch.c_str()) - 50) / 50);
+    return v;
+}
+
+bool haveFlite() {
+    static const bool found = runProcess({"flite", "-lv"}) == 0;
+    return found;
+}
+
+bool speak(const Voice& v, const std::string& words, const std::string& raw, const Entry& e,
+           std::vector<std::string>& errors) {
+    if (haveFlite()) {
+        char stretch[32];
+        std::snprintf(stretch, sizeof stretch, "%.3f", v.stretch);
+        return run({"flite", "-voice", v.flite, "--setf",
+                    std::string("duration_stretch=") + stretch, "-t", words, "-o", raw},
+                   e, errors);
+    }
+    return run({"espeak-ng", "-v", v.espeak, "-s", v.speed, "-p", v.pitch, "-w", raw, "--", words},
+               e, errors);
+}
+
 }  // namespace
 
 bool buildSound(const Entry& e, const BuildPaths& p, std::vector<std::string>& errors) {
@@ -138,12 +241,11 @@ bool buildSound(const Entry& e, const BuildPaths& p, std::vector<std::string>& e
             errors.push_back(e.where + ": speak needs the words in quotes");
             return false;
         }
-        ok = run({"espeak-ng", "-v", option(e, "voice", "en-us"), "-s", option(e, "speed", "140"),
-                  "-p", option(e, "pitch", "50"), "-w", raw, "--", words[0]},
-                 e, errors);
-        // Even loudness for every clip, a short lead-in and a resample the mixer likes.
-        soxArgs.insert(soxArgs.end(), {raw, "-r", "44100", "-c", "1", "-b", "16", wav, "gain", "-n",
-                                       "-2", "pad", "0.05", "0.05"});
+        const Voice voice = voiceFor(e);
+        ok = speak(voice, words[0], raw, e, errors);
+        // A short lead-in and a resample the mixer likes.
+        soxArgs.insert(soxArgs.end(),
+                       {raw, "-r", "44100", "-c", "1", "-b", "16", wav, "pad", "0.05", "0.05"});
     } else {
         soxArgs.insert(soxArgs.end(), {"-n", "-r", "44100", "-c", "1", "-b", "16", wav});
         std::vector<std::string> fx;
@@ -164,6 +266,7 @@ bool buildSound(const Entry& e, const BuildPaths& p, std::vector<std::string>& e
         soxArgs.insert(soxArgs.end(), fx.begin(), fx.end());
     }
     ok = ok && run(soxArgs, e, errors);
+    ok = ok && setLoudness(wav, loudnessFor(e.kind), e, errors);
     if (ok) {
         if (endsWith(out, ".mp3"))
             ok = run({"lame", "--quiet", "-b", "96", wav, out + ".part"}, e, errors);

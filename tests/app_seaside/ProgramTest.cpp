@@ -1,0 +1,113 @@
+// The seaside program and the ./seaside script as a newcomer meets them: what they say about a
+// mistake, the status they leave, and a tour on this machine's own sound setup.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "../stage_io/TempDir.h"
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs `command` (already quoted) with no input; stdout and stderr kept apart.
+Outcome run(const TempDir& dir, const std::string& command) {
+    const std::string out = dir.file("out.txt");
+    const std::string err = dir.file("err.txt");
+    const int raw = std::system((command + " </dev/null >" + out + " 2>" + err).c_str());
+    Outcome r;
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = slurp(out);
+    r.err = slurp(err);
+    return r;
+}
+
+const std::string kProgram = SEASIDE_BINARY_DIR "/app/seaside";
+const std::string kScript = SEASIDE_SOURCE_DIR "/seaside";
+
+struct Case {
+    const char* what;
+    std::string command;
+    int status;
+    const char* says;  // on stderr, or on stdout when the status is 0
+};
+
+TEST(Program, EveryMistakeSaysWhatIsWrongAndFailsWithTheUsage) {
+    const Case cases[] = {
+        {"help", kProgram + " --help", 0, "usage: seaside play"},
+        {"help after a mode", kProgram + " tour --help", 0, "usage: seaside play"},
+        {"no mode", kProgram, 0, "usage: seaside play"},
+        {"bad option", kProgram + " play --bogus", 2, "unknown option '--bogus' for play"},
+        {"tour option in play", kProgram + " play --out x", 2, "unknown option '--out' for play"},
+        {"stray argument", kProgram + " play extra", 2, "unexpected argument 'extra'"},
+        {"missing value", kProgram + " tour --seed", 2, "option '--seed' needs a value"},
+        {"unknown mode", kProgram + " dance", 2, "unknown mode 'dance'"},
+        {"script help", kScript + " --help", 0, "usage: ./seaside COMMAND"},
+        {"script bare", kScript, 0, "usage: ./seaside COMMAND"},
+        {"script command", kScript + " dance", 2, "unknown command 'dance'"},
+        {"script test option", kScript + " test --bogus", 2, "unknown option '--bogus' for test"},
+        {"script build option", kScript + " build --fast", 2, "build takes only --asan"},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome r = run(dir, c.command);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        const std::string& said = c.status == 0 ? r.out : r.err;
+        EXPECT_NE(said.find(c.says), std::string::npos) << said;
+        if (c.status == 0) {
+            EXPECT_EQ(r.err, "");
+        } else {
+            EXPECT_NE(r.err.find("usage: "), std::string::npos) << r.err;
+        }
+    }
+}
+
+TEST(Program, AMissingAssetFolderFailsBeforeAnythingRuns) {
+    TempDir dir;
+    for (const char* mode : {"play", "tour"}) {
+        SCOPED_TRACE(mode);
+        const Outcome r = run(
+            dir, kProgram + " " + mode + " --assets /nonexistent --writable " + dir.file("data"));
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err,
+                  "seaside: the asset folder /nonexistent does not exist; pass --assets with the "
+                  "folder of a generated asset pack (the build makes build/assets)\n");
+        EXPECT_FALSE(std::filesystem::exists(dir.file("data")));
+    }
+}
+
+// With the machine's own audio setup (no dummy driver): where there is no sound card the
+// engine says so once, and the sound library itself prints nothing.
+TEST(Program, TheTourLeavesStderrToTheGame) {
+    TempDir dir;
+    const Outcome r = run(
+        dir, "env -u SDL_AUDIODRIVER " + kProgram + " tour --only start --out " + dir.file("tour"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("screenshots and logs go to " + dir.file("tour")), std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.err.find("ALSA"), std::string::npos) << r.err;
+    const size_t off = r.err.find("no audio device; sound is off");
+    if (off != std::string::npos) {
+        EXPECT_EQ(r.err.find("no audio device", off + 1), std::string::npos) << r.err;
+    }
+}
+
+}  // namespace

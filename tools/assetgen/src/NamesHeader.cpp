@@ -1,0 +1,135 @@
+#include "NamesHeader.h"
+
+#include <cctype>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace assetgen {
+namespace {
+
+// One namespace of the header: constants by identifier, and nested namespaces.
+struct Space {
+    std::map<std::string, std::string> constants;  // identifier -> initialiser
+    std::map<std::string, Space> children;
+};
+
+void addConstant(Space& space, const std::string& id, const std::string& value,
+                 const std::string& what, std::vector<std::string>& problems) {
+    const auto [it, inserted] = space.constants.emplace(id, value);
+    if (!inserted && it->second != value)
+        problems.push_back(what + " gives the name " + id + " already taken by " + it->second);
+}
+
+std::string quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+// The namespace of a path's folder: one level per folder.
+Space& folderSpace(Space& root, const std::string& path) {
+    Space* space = &root;
+    size_t start = 0;
+    for (size_t slash = path.find('/'); slash != std::string::npos; slash = path.find('/', start)) {
+        space = &space->children[identifierOf(path.substr(start, slash - start))];
+        start = slash + 1;
+    }
+    return *space;
+}
+
+std::string fileNameOf(const std::string& path) {
+    return path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
+}
+
+// Numbers of the frames named prefix + number + ".png", by prefix of the "frames" lines.
+using Runs = std::map<std::string, std::set<int>>;
+
+void collectRuns(const ManifestResult& manifests, Runs& runs) {
+    for (const auto& e : manifests.entries)
+        for (const auto& f : e.frames)
+            if (f.number > 0) {
+                const std::string tail = std::to_string(f.number) + ".png";
+                runs[f.name.substr(0, f.name.size() - tail.size())].insert(f.number);
+            }
+    // Single frames that continue a run ("187FlyA3.png" between 1..2 and 4..5).
+    for (const auto& e : manifests.entries)
+        for (const auto& f : e.frames) {
+            if (f.number > 0 || f.name.size() < 5) continue;
+            const std::string stem = f.name.substr(0, f.name.size() - 4);
+            size_t digits = stem.size();
+            while (digits > 0 && std::isdigit(static_cast<unsigned char>(stem[digits - 1])))
+                --digits;
+            // A decimal number without leading zeros; the prefix may end in zeros itself.
+            for (size_t at = digits; at < stem.size(); ++at) {
+                if (stem[at] == '0') continue;
+                auto run = runs.find(stem.substr(0, at));
+                if (run != runs.end()) run->second.insert(std::stoi(stem.substr(at)));
+                break;
+            }
+        }
+}
+
+void write(std::ostringstream& out, const Space& space, const std::string& indent) {
+    for (const auto& [id, value] : space.constants)
+        out << indent << "inline constexpr " << (value[0] == '"' ? "const char* " : "FrameRun ")
+            << id << " = " << value << ";\n";
+    for (const auto& [id, child] : space.children) {
+        out << indent << "namespace " << id << " {\n";
+        write(out, child, indent);
+        out << indent << "}  // namespace " << id << "\n";
+    }
+}
+
+}  // namespace
+
+std::string identifierOf(const std::string& name) {
+    std::string id;
+    for (char c : name) id += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    if (id.empty() || std::isdigit(static_cast<unsigned char>(id[0]))) id.insert(0, "_");
+    return id;
+}
+
+std::string namesHeader(const ManifestResult& manifests, std::vector<std::string>& problems) {
+    Space root;
+    for (const auto& e : manifests.entries) {
+        for (const auto& out : entryOutputs(e))
+            addConstant(folderSpace(root, out), identifierOf(fileNameOf(out)), quoted(out), out,
+                        problems);
+        if (e.kind != EntryKind::Sheet) continue;
+        // The sheet's path without ".plist", as the batch-node loader takes it.
+        const std::string base = e.path.substr(0, e.path.size() - 6);
+        addConstant(folderSpace(root, base), identifierOf(fileNameOf(base)) + "_sheet",
+                    quoted(base), e.path, problems);
+        Space& frames = root.children["frame"];
+        for (const auto& f : e.frames)
+            addConstant(frames, identifierOf(f.name), quoted(f.name), f.name, problems);
+    }
+    Runs runs;
+    collectRuns(manifests, runs);
+    Space& runSpace = root.children["run"];
+    for (const auto& [prefix, numbers] : runs) {
+        const int first = *numbers.begin();
+        int count = 0;
+        while (numbers.count(first + count)) ++count;
+        addConstant(runSpace, identifierOf(prefix),
+                    "{" + quoted(prefix) + ", " + std::to_string(first) + ", " +
+                        std::to_string(count) + "}",
+                    prefix, problems);
+    }
+    std::ostringstream out;
+    out << "// Generated by assetnames from tools/assetgen/manifests; do not edit.\n"
+           "// A misspelt name here fails to compile: every asset the game names comes from this "
+           "file.\n"
+           "#pragma once\n\n"
+           "namespace assets {\n\n"
+           "// Numbered sheet frames: prefix + number + \".png\" for first .. first + count - 1.\n"
+           "struct FrameRun {\n"
+           "    const char* prefix;\n"
+           "    int first;\n"
+           "    int count;\n"
+           "};\n\n";
+    write(out, root, "");
+    out << "\n}  // namespace assets\n";
+    return out.str();
+}
+
+}  // namespace assetgen
