@@ -3,7 +3,9 @@
 #include <map>
 
 #include "AssetNames.h"
+#include "Game/icecream/ZQIcecream_JuiceLayer.h"
 #include "Game/restaurant/Restanrant_TestLayer.h"
+#include "Game/s189sandbeach/ZQSandBeach.h"
 #include "Game/spider/SKSpiderGame.h"
 #include "PlaceholderLayer.h"
 #include "ZQMainLayer.h"
@@ -26,12 +28,12 @@ struct SceneRow {
 // A new game is one row here: its scene number (SceneNumbers.h) and its scene().
 constexpr SceneRow kScenes[] = {
     {scenes::kHome, [] { return ZQMainLayer::scene(true); }, "home screen"},
-    {scenes::kBeach, nullptr, "beach game"},  // ZQSandBeach::scene()
+    {scenes::kBeach, [] { return ZQSandBeach::scene(); }, "beach game"},
     {scenes::kLevelMap, [] { return ZQMarvoChooseLayer::scene(); }, "level map"},
-    {scenes::kDressUp, nullptr, "dress-up game"},              // changeClothesLayer::scene()
-    {scenes::kSupermarket, nullptr, "supermarket game"},       // Marvo_ShoppingLayer::scene()
-    {scenes::kIcecream, nullptr, "ice-cream and juice game"},  // ZQIcecream_JuiceLayer::scene()
-    {scenes::kSwimming, nullptr, "swimming-pool game"},        // CZQSCSwimming::scene()
+    {scenes::kDressUp, nullptr, "dress-up game"},         // changeClothesLayer::scene()
+    {scenes::kSupermarket, nullptr, "supermarket game"},  // Marvo_ShoppingLayer::scene()
+    {scenes::kIcecream, [] { return ZQIcecream_JuiceLayer::scene(); }, "ice-cream and juice game"},
+    {scenes::kSwimming, nullptr, "swimming-pool game"},  // CZQSCSwimming::scene()
     {scenes::kSpider, [] { return SKSpiderGame::scene(); }, "spider game"},
     {scenes::kQuiz, [] { return Restanrant_TestLayer::scene(); }, "restaurant quiz"},
 };

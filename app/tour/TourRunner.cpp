@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "stage/base/Log.h"
+#include "stage/base/Random.h"
 #include "stage/core/Director.h"
 #include "stage/platform/HeadlessRunner.h"
 
@@ -60,6 +61,10 @@ void TourRunner::play(const Step& s) {
             events_.add("step", "back");
             director->dispatchBackKey();
             frames(1);
+            break;
+        case Step::Kind::Seed:
+            events_.add("step", "seed " + std::to_string(s.seed));
+            stage::Random::seed(s.seed);
             break;
         case Step::Kind::Wait:
             frames(s.seconds > 0 ? static_cast<int>(std::lround(s.seconds * 60)) : 0);

@@ -7,13 +7,14 @@ namespace tour {
 
 // One step of the headless tour. Points are design points (1280 x 768, origin bottom left).
 struct Step {
-    enum class Kind { Tap, Press, Move, Release, Back, Wait, Shot };
+    enum class Kind { Tap, Press, Move, Release, Back, Wait, Shot, Seed };
     Kind kind = Kind::Wait;
     float x = 0;
     float y = 0;
     int id = 0;
     double seconds = 0;
     std::string name;
+    unsigned seed = 0;
 };
 
 inline Step tap(float x, float y) {
@@ -37,6 +38,14 @@ inline Step wait(double seconds) {
 // A screenshot "NAME.png" in the output folder; names must be unique within the tour.
 inline Step shot(const std::string& name) {
     return {Step::Kind::Shot, 0, 0, 0, 0, name};
+}
+
+// The game's random draws from here on come from `seed`, so that what a section meets (where
+// things hide, which way an insect flies) does not depend on the sections before it.
+inline Step seed(unsigned value) {
+    Step s{Step::Kind::Seed, 0, 0, 0, 0, ""};
+    s.seed = value;
+    return s;
 }
 
 const char* kindName(Step::Kind kind);

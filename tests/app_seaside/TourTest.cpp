@@ -75,4 +75,19 @@ TEST(TourRunner, PlaysStepsAndWritesShotsSheetAndEvents) {
     EXPECT_NE(log.str().find("shot  second.png"), std::string::npos);
 }
 
+TEST(TourRunner, ASeedStepMakesTheDrawsAfterItTheSameWhateverCameBefore) {
+    harness::Scenario s;
+    s.run(stage::Scene::create());
+    stage::HeadlessRunner runner;
+    tour::EventLog events;
+    tour::TourRunner walk(runner, events, s.writablePath());
+    auto drawsAfterSeed = [&](int drawsBefore) {
+        for (int i = 0; i < drawsBefore; ++i) stage::arc4random();
+        walk.run({tour::seed(42)});
+        return std::vector<uint32_t>{stage::arc4random(), stage::arc4random()};
+    };
+    EXPECT_EQ(drawsAfterSeed(0), drawsAfterSeed(7));
+    EXPECT_EQ(runner.framesRun(), 0u) << "a seed takes no time";
+}
+
 }  // namespace

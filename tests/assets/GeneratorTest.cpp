@@ -54,6 +54,31 @@ class GeneratorTest : public ::testing::Test {
         ss << in.rdbuf();
         return ss.str();
     }
+    // The RGBA bytes of one frame of the sheet `sheet`.png / .plist, row by row.
+    std::string framePixels(const std::string& sheet, const std::string& name) {
+        int w = 0, h = 0, comp = 0;
+        const std::string png = (dir_ / "pack" / (sheet + ".png")).string();
+        unsigned char* px = stbi_load(png.c_str(), &w, &h, &comp, 4);
+        if (!px) return "";
+        // The frame rect straight from the plist text of a small sheet.
+        const std::string plist = file(sheet + ".plist");
+        size_t pos = plist.find("<key>" + name + "</key>");
+        if (pos == std::string::npos) {
+            stbi_image_free(px);
+            return "";
+        }
+        int r[4] = {};
+        for (int& v : r) {
+            pos = plist.find("<integer>", pos) + 9;
+            v = std::stoi(plist.substr(pos));
+        }
+        std::string s;
+        for (int y = r[1]; y < r[1] + r[3]; ++y)
+            s.append(reinterpret_cast<char*>(px + (y * w + r[0]) * 4),
+                     static_cast<size_t>(r[2]) * 4);
+        stbi_image_free(px);
+        return s;
+    }
     fs::path dir_;
     std::string out_;
 };
@@ -119,36 +144,44 @@ TEST_F(GeneratorTest, OutputIsTheSameEveryTime) {
 TEST_F(GeneratorTest, AnimationFramesDifferOnlyWhereTheirArtDiffers) {
     write(kManifest);
     ASSERT_EQ(run(), 0);
-    int w = 0, h = 0, comp = 0;
-    const std::string png = (dir_ / "pack/t/s.png").string();
-    unsigned char* px = stbi_load(png.c_str(), &w, &h, &comp, 4);
-    ASSERT_NE(px, nullptr);
-    // Read the frame rects straight from the plist text of this small sheet.
-    std::string plist = file("t/s.plist");
-    auto rectOf = [&](const std::string& name) {
-        const auto at = plist.find("<key>" + name + "</key>");
-        int v[4] = {};
-        size_t pos = at;
-        for (int& x : v) {
-            pos = plist.find("<integer>", pos) + 9;
-            x = std::stoi(plist.substr(pos));
-        }
-        return std::vector<int>(v, v + 4);
-    };
-    auto pixels = [&](const std::vector<int>& r) {
-        std::string s;
-        for (int y = r[1]; y < r[1] + r[3]; ++y)
-            s.append(reinterpret_cast<char*>(px + (y * w + r[0]) * 4),
-                     static_cast<size_t>(r[2]) * 4);
-        return s;
-    };
-    const auto f1 = pixels(rectOf("t/f1.png")), f2 = pixels(rectOf("t/f2.png")),
-               f3 = pixels(rectOf("t/f3.png"));
-    const auto h1 = pixels(rectOf("t/h1.png")), h2 = pixels(rectOf("t/h2.png"));
-    stbi_image_free(px);
+    const auto f1 = framePixels("t/s", "t/f1.png"), f2 = framePixels("t/s", "t/f2.png"),
+               f3 = framePixels("t/s", "t/f3.png");
+    const auto h1 = framePixels("t/s", "t/h1.png"), h2 = framePixels("t/s", "t/h2.png");
+    ASSERT_FALSE(f1.empty());
+    ASSERT_FALSE(h1.empty());
     EXPECT_NE(f1, f2);
     EXPECT_NE(f2, f3);
     EXPECT_EQ(h1, h2) << "a frame number or other mark is drawn on the frames";
+}
+
+TEST_F(GeneratorTest, LikeRepeatsAFramesDrawingAndSilhouetteFlattensItsColour) {
+    write(R"(sheet t/s.plist
+frame t/ball.png 24x24 : a ball
+  circle 12 12 9 red
+  circle 12 12 4 yellow
+frame t/shadow.png 24x24 : its silhouette
+  like t/ball.png
+  silhouette #204060
+frame t/bad.png 4x4
+  like t/nosuch.png
+)");
+    ASSERT_EQ(run(), 0);
+    EXPECT_NE(out_.find("t.txt:9"), std::string::npos) << "an unknown frame is reported\n" << out_;
+    const std::string ball = framePixels("t/s", "t/ball.png"),
+                      shadow = framePixels("t/s", "t/shadow.png");
+    ASSERT_EQ(ball.size(), 24u * 24 * 4);
+    ASSERT_EQ(shadow.size(), ball.size());
+    int solid = 0;
+    for (size_t i = 0; i < ball.size(); i += 4) {
+        const auto alpha = static_cast<unsigned char>(ball[i + 3]);
+        EXPECT_EQ(static_cast<unsigned char>(shadow[i + 3]), alpha) << "pixel " << i / 4;
+        if (alpha != 255) continue;
+        ++solid;
+        EXPECT_EQ(static_cast<unsigned char>(shadow[i]), 0x20);
+        EXPECT_EQ(static_cast<unsigned char>(shadow[i + 1]), 0x40);
+        EXPECT_EQ(static_cast<unsigned char>(shadow[i + 2]), 0x60);
+    }
+    EXPECT_GT(solid, 150);
 }
 
 TEST_F(GeneratorTest, BadLinesAreReportedWithTheirPlaceAndTheRestIsMade) {

@@ -118,6 +118,19 @@ void parseManifest(const std::string& text, const std::string& name, ManifestRes
     auto error = [&](const std::string& where, const std::string& what) {
         out.errors.push_back(where + ": " + what);
     };
+    // "like NAME.png": the drawing lines of an earlier frame of the same sheet, here.
+    auto copyDrawing = [&](const std::vector<std::string>& tokens, const std::string& where) {
+        const Frame* source = nullptr;
+        if (sheet && tokens.size() == 2)
+            for (const Frame& f : sheet->frames)
+                if (f.name == tokens[1] && &f.commands != commands) source = &f;
+        if (!source) {
+            error(where, "like needs an earlier frame of this sheet: like NAME.png");
+            return;
+        }
+        const std::vector<Command> lines = source->commands;
+        commands->insert(commands->end(), lines.begin(), lines.end());
+    };
     auto finishRange = [&]() {
         if (!sheet || frameStart >= sheet->frames.size()) return;
         for (size_t i = frameStart + 1; i < sheet->frames.size(); ++i)
@@ -132,6 +145,10 @@ void parseManifest(const std::string& text, const std::string& name, ManifestRes
         if (indented) {
             if (!commands) {
                 error(where, "drawing line outside a picture");
+                continue;
+            }
+            if (tokens[0] == "like") {
+                copyDrawing(tokens, where);
                 continue;
             }
             commands->push_back({tokens, where});

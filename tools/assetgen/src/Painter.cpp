@@ -233,6 +233,11 @@ void wordbox(Ctx& c, const Args& a) {  // wordbox [COLOUR]: an empty word box wi
     roundedRectPath(c.cr, lw, lw, w - 3 * lw, h - 3 * lw, h * 0.25);
     fillStroke(c.cr, a.colorOr(0, "white"), a.optColor("border", "sea"), lw);
 }
+void silhouette(Ctx& c, const Args& a) {  // silhouette COLOUR: all drawn so far, in one colour
+    cairo_set_operator(c.cr, CAIRO_OPERATOR_ATOP);
+    setColor(c.cr, a.color(0));
+    cairo_paint(c.cr);
+}
 void lionCmd(Ctx& c, const Args& a) {
     lion(c.cr, a.num(0), a.num(1), a.num(2), static_cast<int>(a.optNum("pose", c.vars.n)));
 }
@@ -292,6 +297,7 @@ constexpr CommandDef kCommands[] = {
     {"label", label},
     {"card", card},
     {"wordbox", wordbox},
+    {"silhouette", silhouette},
     {"lion", lionCmd},
     {"house", houseCmd},
     {"button", buttonCmd},

@@ -1,0 +1,75 @@
+// Ten simulated minutes of random play in the shop: taps, drags, the weather and the back key
+// (the last one ends the run). Runs in the sanitizer build like every test; nothing is drawn.
+#include <random>
+
+#include "IcecreamFixture.h"
+
+using namespace icetest;
+
+namespace {
+
+class IcecreamSoak : public IcecreamTest {};
+
+// The home button would end the game; the soak stays in it until the end.
+Vec2 awayFromHome(Vec2 p) {
+    if (p.x < 150 && p.y > 620) p.y = 500;
+    return p;
+}
+
+TEST_F(IcecreamSoak, TenMinutesOfRandomPlayStayBoundedAndLeaveNothingBehind) {
+    open();
+    std::mt19937 fingers(20261224);
+    std::uniform_real_distribution<float> x(0, 1280), y(0, 768);
+    std::uniform_int_distribution<int> gesture(0, 99);
+    std::uniform_int_distribution<int> place(0, 3);
+    size_t mostNodes = 0;
+    const Vec2 targets[] = {kCone, kAboveCone, kJuicer, kCup, kCup};
+
+    const int steps = 10 * 60 * 4;  // one gesture every 0.25 s
+    for (int i = 0; i < steps; ++i) {
+        const int g = gesture(fingers);
+        if (g < 3) {
+            s.tap(kWeather);
+        } else if (g < 10) {
+            s.tap(game->getWantsJuice() == 1 ? kDrinkSign : kIceSign);
+        } else if (g < 14) {
+            s.tap(g % 2 ? kDrinkSign : kIceSign);
+        } else if (g < 50) {
+            // A child mostly drags the counter's things to where they belong.
+            s.drag(kPlaces[place(fingers)], targets[static_cast<size_t>(g) % 5], 4);
+        } else if (g < 60) {
+            s.tap(g % 2 ? kJuicerButton : kOk);
+        } else if (g < 70) {
+            const Vec2 from = awayFromHome(Vec2(x(fingers), y(fingers)));
+            s.press(from.x, from.y);
+            s.move(from.x + 40, from.y - 40);
+            s.cancel(from.x + 40, from.y - 40);
+        } else {
+            s.tap(awayFromHome(Vec2(x(fingers), y(fingers))));
+        }
+        ASSERT_NE(s.first<ZQIcecream_JuiceLayer>(), nullptr) << "left the shop at step " << i;
+        s.frames(static_cast<int>(0.25 / Scenario::kFrame) - 2);
+        if (i % 40 == 0) {
+            size_t nodes = 0;
+            s.visit([&](stage::Node*) { ++nodes; });
+            mostNodes = std::max(mostNodes, nodes);
+        }
+    }
+    EXPECT_LE(mostNodes, 250u);
+    EXPECT_GE(s.frameCount(), 10u * 60 * 60);
+    EXPECT_GE(game->getCustomerCount(), 8);  // the taps served customers all along
+
+    // Leaving releases the whole shop: its sheets and textures.
+    s.back();
+    s.advance(2.8);
+    EXPECT_EQ(s.first<ZQIcecream_JuiceLayer>(), nullptr);
+    for (const char* frame : {"s186tuo1.png", "s186bg1.png", "s186lion5.png", "s186tuzi1.png"})
+        EXPECT_FALSE(stage::SpriteFrameCache::getInstance()->hasFrame(frame)) << frame;
+    for (const char* sheet :
+         {"s186icecream/image/s186iceImage.png", "s186icecream/image/s186bgImage.png",
+          "s186icecream/image/s186animalImage.png", "s186icecream/image/s186animalImage2.png",
+          "s186icecream/image/ok.png"})
+        EXPECT_EQ(stage::TextureCache::getInstance()->textureForKey(sheet), nullptr) << sheet;
+}
+
+}  // namespace
