@@ -13,6 +13,7 @@
 #include "host/DesktopHostApp.h"
 #include "host/ObservedHost.h"
 #include "stage/base/Log.h"
+#include "stage/base/Singletons.h"
 #include "stage/core/Director.h"
 #include "stage/host/Host.h"
 #include "stage/platform/HeadlessRunner.h"
@@ -119,8 +120,10 @@ int runTour(const CommandLine& cl) {
                                    std::filesystem::copy_options::overwrite_existing, ec);
         std::printf("seaside: tour wrote %zu screenshots, %s and %s to %s\n", walk.shots().size(),
                     tour::TourRunner::kContactSheet, tour::TourRunner::kEventLog, out.c_str());
-        stage::Director::reset();
-        stage::host::Host::reset();
+        // Stop and join what the engine still runs (the HTTP worker and a transfer in flight,
+        // the audio thread) while the GL context and the promotion server are still up, rather
+        // than leave it to static destruction and the leak checker at exit.
+        stage::resetAllSingletons();
     }
     if (!ownWritable.empty()) std::filesystem::remove_all(ownWritable, ec);
     return code;
