@@ -181,10 +181,11 @@ bool solid(const stage::Color4B& p) {
     return p.r != 0 && p.g != 0 && p.b != 0 && p.a != 0;
 }
 
-// Draws `sprite` alone (with its parents' transforms) into `target` and reads one pixel; with
-// `scissored`, clearing and drawing touch only that pixel.
+// Draws `sprite` alone into `target` and reads one pixel; with `scissored`, clearing and
+// drawing touch only that pixel. `inParentSpace` draws the sprite without its parents'
+// transforms, so the point is in its parent's space.
 bool drawAndRead(stage::Framebuffer* target, stage::Vec2 point, stage::Sprite* sprite,
-                 bool scissored) {
+                 bool scissored, bool inParentSpace = false) {
     stage::Renderer* renderer = stage::Director::getInstance()->getRenderer();
     if (!renderer || !target || !sprite) {
         stage::log("PersonalApi: pixel test without a renderer or a sprite reads as not solid");
@@ -195,7 +196,7 @@ bool drawAndRead(stage::Framebuffer* target, stage::Vec2 point, stage::Sprite* s
     renderer->pushTarget(target);
     if (scissored) renderer->pushScissor(stage::Rect(x, y, 1, 1));
     renderer->clear(stage::Color4F(0, 0, 0, 0));
-    stage::Node* parent = sprite->getParent();
+    stage::Node* parent = inParentSpace ? nullptr : sprite->getParent();
     sprite->visit(*renderer,
                   parent ? parent->nodeToWorldTransform() : stage::AffineTransform::identity(),
                   true);
@@ -233,6 +234,11 @@ bool PersonalApi::isHaveAlpha(stage::Vec2 point, stage::Sprite* sprite) {
     stage::Ptr<stage::Framebuffer>& target = pixelTarget();
     if (!target) target = designSizeTarget();
     return drawAndRead(target.get(), point, sprite, true);
+}
+
+bool PersonalApi::isHaveAlphaInParentSpace(stage::Framebuffer* target, stage::Vec2 point,
+                                           stage::Sprite* sprite) {
+    return drawAndRead(target, point, sprite, true, true);
 }
 
 bool PersonalApi::isHaveAlphaFullTarget(stage::Vec2 point, stage::Sprite* sprite) {

@@ -9,6 +9,7 @@ namespace stage {
 class Sprite;
 class SpriteBatchNode;
 class SpriteFrame;
+class Framebuffer;
 class Dictionary;
 }  // namespace stage
 
@@ -71,6 +72,10 @@ class PersonalApi {
     // bytes (red, green, blue, alpha) non-zero. Draws into a kept design-size target with a
     // scissor of that one pixel. Needs the director's renderer (false, logged, without one).
     static bool isHaveAlpha(stage::Vec2 point, stage::Sprite* sprite);
+    // The same test in a target the caller keeps (a scene that tests often), with `sprite` drawn
+    // in its parent's space and `point` given there; the target bounds what can be solid.
+    static bool isHaveAlphaInParentSpace(stage::Framebuffer* target, stage::Vec2 point,
+                                         stage::Sprite* sprite);
     // The same answer by drawing the whole sprite into a new design-size target (the reference
     // the benchmark compares with).
     static bool isHaveAlphaFullTarget(stage::Vec2 point, stage::Sprite* sprite);

@@ -5,6 +5,7 @@
 #include "AssetNames.h"
 #include "Game/icecream/ZQIcecream_JuiceLayer.h"
 #include "Game/restaurant/Restanrant_TestLayer.h"
+#include "Game/s188supermarket/Marvo_ShoppingLayer.h"
 #include "Game/s189sandbeach/ZQSandBeach.h"
 #include "Game/spider/SKSpiderGame.h"
 #include "PlaceholderLayer.h"
@@ -30,8 +31,8 @@ constexpr SceneRow kScenes[] = {
     {scenes::kHome, [] { return ZQMainLayer::scene(true); }, "home screen"},
     {scenes::kBeach, [] { return ZQSandBeach::scene(); }, "beach game"},
     {scenes::kLevelMap, [] { return ZQMarvoChooseLayer::scene(); }, "level map"},
-    {scenes::kDressUp, nullptr, "dress-up game"},         // changeClothesLayer::scene()
-    {scenes::kSupermarket, nullptr, "supermarket game"},  // Marvo_ShoppingLayer::scene()
+    {scenes::kDressUp, nullptr, "dress-up game"},  // changeClothesLayer::scene()
+    {scenes::kSupermarket, [] { return Marvo_ShoppingLayer::scene(); }, "supermarket game"},
     {scenes::kIcecream, [] { return ZQIcecream_JuiceLayer::scene(); }, "ice-cream and juice game"},
     {scenes::kSwimming, nullptr, "swimming-pool game"},  // CZQSCSwimming::scene()
     {scenes::kSpider, [] { return SKSpiderGame::scene(); }, "spider game"},

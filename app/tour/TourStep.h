@@ -1,13 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tour {
 
 // One step of the headless tour. Points are design points (1280 x 768, origin bottom left).
 struct Step {
-    enum class Kind { Tap, Press, Move, Release, Back, Wait, Shot, Seed };
+    enum class Kind { Tap, Press, Move, Release, Back, Wait, Shot, Seed, Random };
     Kind kind = Kind::Wait;
     float x = 0;
     float y = 0;
@@ -15,6 +17,8 @@ struct Step {
     double seconds = 0;
     std::string name;
     unsigned seed = 0;
+    // Random: the values the game's next random draws return.
+    std::vector<uint32_t> values{};
 };
 
 inline Step tap(float x, float y) {
@@ -45,6 +49,14 @@ inline Step shot(const std::string& name) {
 inline Step seed(unsigned value) {
     Step s{Step::Kind::Seed, 0, 0, 0, 0, ""};
     s.seed = value;
+    return s;
+}
+
+// Queues values for the game's next random draws, so that a section can play a known round
+// (the values are taken by whatever draws next: queue them when only the game draws).
+inline Step scriptRandom(std::vector<uint32_t> values) {
+    Step s{Step::Kind::Random, 0, 0, 0, 0, ""};
+    s.values = std::move(values);
     return s;
 }
 

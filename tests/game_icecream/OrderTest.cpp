@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "IcecreamFixture.h"
-#include "SKLoading.h"
 #include "ZQMarvoChooseLayer.h"
 
 using namespace icetest;
@@ -211,17 +210,30 @@ TEST_F(Orders, RainDuringTheWalkOutStillBringsTheNextCustomer) {
 }
 
 TEST_F(Orders, TheIceCreamHouseOpensTheShopAndTheBackKeyLeadsToTheMap) {
-    s.run(SKLoading::scene(7));
-    s.advance(1.6);
+    s.run(ZQMarvoChooseLayer::scene());
+    auto* map = s.first<ZQMarvoChooseLayer>();
+    ASSERT_NE(map, nullptr);
+    stage::Sprite* house = nullptr;
+    for (stage::Sprite* h : map->getHouses())
+        if (h->getTag() == 103) house = h;
+    ASSERT_NE(house, nullptr);
+    map->getScrollView()->setContentOffset(Vec2(640 - house->getPositionX(), 0));
+    s.frames(1);
+    s.tap(Scenario::worldPosition(house));
+    s.advance(1.05 + 1.6);  // the fade, the loading backdrop
     game = s.first<ZQIcecream_JuiceLayer>();
     ASSERT_NE(game, nullptr);
     s.advance(kSignsLanded);
-    s.tap(kWeather);
+    s.tap(kWeather);  // the rain loop is playing when the child leaves
     s.back();
     EXPECT_TRUE(s.playedEffect("publicAudio/pubclick.mp3"));
     s.advance(2.8);
     EXPECT_EQ(s.first<ZQIcecream_JuiceLayer>(), nullptr);
     EXPECT_NE(s.first<ZQMarvoChooseLayer>(), nullptr);
+    bool unloaded = false;
+    for (const stage::AudioCall& c : s.audio())
+        unloaded |= c.op == "unloadEffect" && c.path == "publicAudio/pubrain.mp3";
+    EXPECT_TRUE(unloaded);
     EXPECT_FALSE(stage::SpriteFrameCache::getInstance()->hasFrame("s186tuo1.png"));
     EXPECT_FALSE(stage::SpriteFrameCache::getInstance()->hasFrame("s186lion5.png"));
     EXPECT_EQ(
