@@ -67,7 +67,7 @@ bool SKLoading::init(int sceneValue) {
         backdrop->setPosition(stage::Vec2(640, 384));
         addChild(backdrop);
     }
-    runAction(stage::waitThen(1.5f, [this] { replace(); }));
+    runAction(stage::waitThen(kBackdropSeconds, [this] { replace(); }));
     return true;
 }
 

@@ -10,6 +10,9 @@
 // in the standard fade, see StandardFade.h).
 class SKLoading : public stage::Layer {
   public:
+    // How long the backdrop shows before the scene is built.
+    static constexpr float kBackdropSeconds = 1.5f;
+
     // Builds a scene's root; the table in SKLoading.cpp maps scene numbers to these.
     using SceneBuilder = stage::Ptr<stage::Scene> (*)();
 

@@ -17,6 +17,7 @@
 #include "stage/core/Director.h"
 #include "stage/host/Host.h"
 #include "stage/platform/HeadlessRunner.h"
+#include "tour/Journeys.h"
 #include "tour/TourRunner.h"
 #include "tour/TourScript.h"
 
@@ -110,11 +111,8 @@ int runTour(const CommandLine& cl) {
         // The start section brings the game to the home screen, where every other one begins.
         std::vector<std::string> only = cl.only;
         if (!only.empty()) only.push_back("start");
-        for (const tour::Section* section : tour::TourScript::select(only)) {
-            if (stage::Director::getInstance()->isEnded()) break;
-            events.add("section", section->name());
-            walk.run(section->steps());
-        }
+        // Every section ends on the home screen; one that does not fails the tour by its name.
+        if (!tour::runSections(walk, events, tour::TourScript::select(only))) code = 1;
         if (!walk.finish()) code = 1;
         std::filesystem::copy_file(hostApp.analyticsPath(), out + "/analytics.log",
                                    std::filesystem::copy_options::overwrite_existing, ec);

@@ -69,6 +69,9 @@ void TourRunner::play(const Step& s) {
         case Step::Kind::Wait:
             frames(s.seconds > 0 ? static_cast<int>(std::lround(s.seconds * 60)) : 0);
             break;
+        case Step::Kind::Then:
+            if (s.then) run(s.then());
+            break;
         case Step::Kind::Random:
             events_.add("step", "random: " + std::to_string(s.values.size()) + " values queued");
             stage::Random::script(s.values);

@@ -28,6 +28,8 @@ const char* kindName(Step::Kind kind) {
             return "wait";
         case Step::Kind::Shot:
             return "shot";
+        case Step::Kind::Then:
+            return "then";
         case Step::Kind::Random:
             return "random";
         case Step::Kind::Seed:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,45 +10,69 @@ namespace tour {
 
 // One step of the headless tour. Points are design points (1280 x 768, origin bottom left).
 struct Step {
-    enum class Kind { Tap, Press, Move, Release, Back, Wait, Shot, Seed, Random };
+    enum class Kind { Tap, Press, Move, Release, Back, Wait, Shot, Then, Seed, Random };
     Kind kind = Kind::Wait;
     float x = 0;
     float y = 0;
     int id = 0;
     double seconds = 0;
     std::string name;
+    // Then: steps made when this step is reached, from what is on stage at that moment.
+    std::function<std::vector<Step>()> then;
     unsigned seed = 0;
     // Random: the values the game's next random draws return.
     std::vector<uint32_t> values{};
 };
 
+inline Step makeStep(Step::Kind kind, float x = 0, float y = 0, int id = 0) {
+    Step s;
+    s.kind = kind;
+    s.x = x;
+    s.y = y;
+    s.id = id;
+    return s;
+}
 inline Step tap(float x, float y) {
-    return {Step::Kind::Tap, x, y, 0, 0, ""};
+    return makeStep(Step::Kind::Tap, x, y);
 }
 inline Step press(float x, float y, int id = 0) {
-    return {Step::Kind::Press, x, y, id, 0, ""};
+    return makeStep(Step::Kind::Press, x, y, id);
 }
 inline Step move(float x, float y, int id = 0) {
-    return {Step::Kind::Move, x, y, id, 0, ""};
+    return makeStep(Step::Kind::Move, x, y, id);
 }
 inline Step release(float x, float y, int id = 0) {
-    return {Step::Kind::Release, x, y, id, 0, ""};
+    return makeStep(Step::Kind::Release, x, y, id);
 }
 inline Step back() {
-    return {Step::Kind::Back, 0, 0, 0, 0, ""};
+    return makeStep(Step::Kind::Back);
 }
 inline Step wait(double seconds) {
-    return {Step::Kind::Wait, 0, 0, 0, seconds, ""};
+    Step s = makeStep(Step::Kind::Wait);
+    s.seconds = seconds;
+    return s;
 }
 // A screenshot "NAME.png" in the output folder; names must be unique within the tour.
 inline Step shot(const std::string& name) {
-    return {Step::Kind::Shot, 0, 0, 0, 0, name};
+    Step s = makeStep(Step::Kind::Shot);
+    s.name = name;
+    return s;
+}
+// Steps computed when this step is reached (where a house is after the map has scrolled).
+inline Step then(std::function<std::vector<Step>()> steps) {
+    Step s = makeStep(Step::Kind::Then);
+    s.then = std::move(steps);
+    return s;
+}
+// Appends `more` to `steps`.
+inline void append(std::vector<Step>& steps, const std::vector<Step>& more) {
+    steps.insert(steps.end(), more.begin(), more.end());
 }
 
 // The game's random draws from here on come from `seed`, so that what a section meets (where
 // things hide, which way an insect flies) does not depend on the sections before it.
 inline Step seed(unsigned value) {
-    Step s{Step::Kind::Seed, 0, 0, 0, 0, ""};
+    Step s = makeStep(Step::Kind::Seed);
     s.seed = value;
     return s;
 }
@@ -55,7 +80,7 @@ inline Step seed(unsigned value) {
 // Queues values for the game's next random draws, so that a section can play a known round
 // (the values are taken by whatever draws next: queue them when only the game draws).
 inline Step scriptRandom(std::vector<uint32_t> values) {
-    Step s{Step::Kind::Random, 0, 0, 0, 0, ""};
+    Step s = makeStep(Step::Kind::Random);
     s.values = std::move(values);
     return s;
 }

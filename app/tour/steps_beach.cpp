@@ -53,9 +53,9 @@ tour::Section beach(600, "beach", [] {
         first = false;
     }
     steps.push_back(release(900, 300));
-    steps.push_back(wait(2.4));  // the last thing flies into its ring
+    steps.push_back(wait(3.1));  // the last thing flies into its ring and lights it
     steps.push_back(shot("beach-rings-filled"));
-    steps.push_back(wait(3.0));
+    steps.push_back(wait(2.3));
     steps.push_back(tap(sandbeach::kWeatherX, sandbeach::kWeatherY));  // rain
     steps.push_back(wait(1.5));
     steps.push_back(shot("beach-rain"));

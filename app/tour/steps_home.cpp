@@ -1,5 +1,7 @@
 // The home screen: the close question and its "No", the parents' gate, the big button's sparkle,
 // the green fade, the loading backdrop, and back home from the level map.
+#include "ZQMainLayer.h"
+#include "tour/Journeys.h"
 #include "tour/TourScript.h"
 
 namespace {
@@ -12,11 +14,11 @@ tour::Section home(100, "home", [] {
         tap(790, 304),
         wait(0.5),
         shot("home-after-no"),  // "No": the game goes on
-        tap(1200, 700),
+        tapHomeButton(ZQMainLayer::kTagParents),
         wait(0.3),
         shot("home-parents-gate"),  // the grown-ups' gate in front of the user centre
         wait(10.2),                 // no answer: it closes with nothing opened
-        tap(640, 320),
+        tapHomeButton(ZQMainLayer::kTagBigButton),
         wait(0.25),
         shot("home-big-button-sparkle"),
         wait(0.55),

@@ -5,8 +5,10 @@
 #include <thread>
 
 #include "ZQHttpSingleton.h"
+#include "ZQMainLayer.h"
 #include "stage/base/Log.h"
 #include "stage/core/Director.h"
+#include "tour/Journeys.h"
 #include "tour/TourScript.h"
 
 namespace {
@@ -30,7 +32,7 @@ tour::Section promotion(150, "promo", [] {
     using namespace tour;
     fetchIcons();
     return std::vector<Step>{
-        tap(640, 320),
+        tapHomeButton(ZQMainLayer::kTagBigButton),
         wait(3.4),  // the level map
         back(),
         wait(3.8),  // a new home screen; its board came down with the first downloaded icon

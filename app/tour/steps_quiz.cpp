@@ -1,5 +1,7 @@
 // The restaurant quiz from the home screen's starfish: a question, the word board, a whole quiz
 // played to the reward screen, then the home button back to the home screen.
+#include "ZQMainLayer.h"
+#include "tour/Journeys.h"
 #include "tour/TourScript.h"
 
 namespace {
@@ -20,8 +22,8 @@ constexpr float kAnswerPoints[][2] = {
 
 tour::Section quiz(800, "quiz", [] {
     std::vector<Step> steps{
-        tap(1050, 300),  // the starfish
-        wait(2.6),       // the fade and the loading backdrop
+        tapHomeButton(ZQMainLayer::kTagStarfish),
+        wait(2.6),  // the fade and the loading backdrop
         wait(1.5),
         shot("quiz-question"),  // the lion says the first word
         wait(1.2),

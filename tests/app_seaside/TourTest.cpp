@@ -5,13 +5,21 @@
 #include <fstream>
 #include <sstream>
 
+#include "Game/spider/SKSpiderGame.h"
+#include "SceneNumbers.h"
 #include "harness/Scenario.h"
 #include "stage/platform/HeadlessRunner.h"
 #include "stage/stage.h"
+#include "tour/Journeys.h"
 #include "tour/TourRunner.h"
 #include "tour/TourScript.h"
 
 namespace {
+
+bool& sawSpiderGame() {
+    static bool saw = false;
+    return saw;
+}
 
 tour::Section late(900, "zz-late", [] { return std::vector<tour::Step>{tour::wait(1)}; });
 tour::Section early(50, "aa-early", [] { return std::vector<tour::Step>{tour::back()}; });
@@ -73,6 +81,49 @@ TEST(TourRunner, PlaysStepsAndWritesShotsSheetAndEvents) {
     EXPECT_GT(std::filesystem::file_size(out + "/first.png"), 1000u);
     EXPECT_GT(std::filesystem::file_size(out + "/contact-sheet.png"), 1000u);
     EXPECT_NE(log.str().find("shot  second.png"), std::string::npos);
+}
+
+// Sections of the journey helpers, registered outside the tour's list.
+std::vector<tour::Step> intoTheSpiderGameAndBack() {
+    using namespace tour;
+    std::vector<Step> steps = openHouse(scenes::kSpider);
+    steps.push_back(then([] {
+        sawSpiderGame() = SKSpiderGame::shareGame() != nullptr;
+        return std::vector<Step>{};
+    }));
+    append(steps, comeHome());
+    return steps;
+}
+std::vector<tour::Step> leftOnTheMap() {
+    using namespace tour;
+    return std::vector<Step>{tap(640, 320), wait(3.5)};
+}
+
+tour::Section journey(990, "zz-journey", intoTheSpiderGameAndBack);
+tour::Section stray(991, "zz-stray", leftOnTheMap);
+
+TEST(TourJourneys, EverySectionMustEndOnTheHomeScreen) {
+    harness::Scenario s;
+    ASSERT_TRUE(s.boot());
+    stage::HeadlessRunner runner;
+    tour::EventLog events;
+    tour::TourRunner walk(runner, events, s.writablePath());
+    ASSERT_TRUE(tour::onHomeScreen());
+
+    // Into the spider game by its house and home again.
+    EXPECT_TRUE(tour::runSections(walk, events, {&journey}));
+    EXPECT_TRUE(sawSpiderGame());
+    EXPECT_TRUE(tour::onHomeScreen());
+
+    // A section left on the level map fails by its name; the next one starts at home again.
+    stage::Log::clear();
+    EXPECT_FALSE(tour::runSections(walk, events, {&stray}));
+    EXPECT_TRUE(stage::Log::contains("section \"zz-stray\" did not end on the home screen"));
+    bool named = false;
+    for (const std::string& line : events.lines())
+        named = named || line.find("zz-stray did not end on the home screen") != std::string::npos;
+    EXPECT_TRUE(named);
+    EXPECT_TRUE(tour::onHomeScreen());
 }
 
 TEST(TourRunner, ASeedStepMakesTheDrawsAfterItTheSameWhateverCameBefore) {

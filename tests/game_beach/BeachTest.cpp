@@ -11,6 +11,7 @@
 #include "SKLoading.h"
 #include "SceneNumbers.h"
 #include "ZQLoadLevelLayer.h"
+#include "ZQMarvoChooseLayer.h"
 #include "ZQUserSingleton.h"
 
 using namespace beachtest;
@@ -170,13 +171,19 @@ TEST_F(Beach, HoldingTheCoilOverAThingRevealsItAndItFliesIntoItsRing) {
     EXPECT_TRUE(game->getCanMove());
 }
 
-enum class Leave { Lift, MoveAway };
+enum class Leave { Lift, MoveAway, LostTouch };
 struct RevealCase {
     const char* what;
     Leave leave;
     double after;  // seconds after the coil found it
     bool found;
 };
+
+std::string caseName(const RevealCase& c) {
+    const char* how[] = {"Lift", "Move", "LostTouch"};
+    return std::string(how[static_cast<int>(c.leave)]) +
+           (c.after < 1.2 ? "BeforeShowing" : "WhileGrowing");
+}
 
 class RevealEnds : public Beach, public ::testing::WithParamInterface<RevealCase> {};
 
@@ -186,13 +193,19 @@ TEST_P(RevealEnds, BeforeTheThingShowsItStaysBuriedOnceItGrowsItComesOut) {
     holdCoilOn(kPlaces[0]);
     const unsigned alarm = lastHandle(kAlarm);
     s.advance(c.after);
-    if (c.leave == Leave::Lift)
+    if (c.leave == Leave::Lift) {
         lift();
-    else
+    } else if (c.leave == Leave::MoveAway) {
         moveCoilTo(kBareSand);
+    } else {
+        const Vec2 at = touchFor(coilCentre());
+        s.cancel(at.x, at.y);
+        EXPECT_FALSE(game->getIsDragging());
+        EXPECT_FALSE(tool()->getPulseCircle()->isVisible());
+    }
     stage::Sprite* cap = game->getChildByTag<stage::Sprite>(101);
     ASSERT_NE(cap, nullptr);
-    s.advance(0.2);
+    s.advance(std::max(0.2, kRevealDone - c.after));
     if (c.found) {
         EXPECT_FLOAT_EQ(cap->getScale(), 1);
         EXPECT_EQ(sandThing(101), nullptr);
@@ -221,11 +234,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RevealCase{"lift before it shows", Leave::Lift, 0.6, false},
                       RevealCase{"move away before it shows", Leave::MoveAway, 1.0, false},
                       RevealCase{"lift while it grows", Leave::Lift, 1.25, true},
-                      RevealCase{"move away while it grows", Leave::MoveAway, 1.25, true}),
-    [](const auto& info) {
-        return std::string(info.param.leave == Leave::Lift ? "Lift" : "Move") +
-               (info.param.found ? "WhileGrowing" : "BeforeShowing");
-    });
+                      RevealCase{"move away while it grows", Leave::MoveAway, 1.25, true},
+                      // A lost touch lets a reveal go on.
+                      RevealCase{"touch lost before it shows", Leave::LostTouch, 0.6, true}),
+    [](const auto& info) { return caseName(info.param); });
 
 TEST_F(Beach, MovingOnWhileAThingFinishesGrowingDoesNotHoldItBack) {
     openForSearch();
@@ -441,23 +453,35 @@ TEST_F(Beach, RainComesDuringARevealWithoutStoppingItAndKeepsOneLoop) {
     EXPECT_EQ(game->getRainSprite()->getOpacity(), 0);
 }
 
-TEST_F(Beach, LeavingStopsSoundsAndReleasesTheBeachSheets) {
+class Leaving : public Beach, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Leaving, TheHomeButtonOrTheBackKeyStopsSoundsOpensTheMapAndReleasesTheBeach) {
     openForSearch();
     holdCoilOn(kPlaces[0]);
     s.clearAudio();
-    s.back();
+    if (GetParam()) {
+        // Another finger; the first still holds the detector.
+        s.press(GameBaseLayer::kHomeX, GameBaseLayer::kHomeY, 1);
+        s.release(GameBaseLayer::kHomeX, GameBaseLayer::kHomeY, 1);
+    } else {
+        s.back();
+    }
     ASSERT_GE(s.audio().size(), 3u);
     EXPECT_EQ(s.audio()[0].op, "stopAllEffects");
     EXPECT_EQ(s.audio()[1].path, kClick);
     EXPECT_EQ(s.audio()[2].op, "stopMusic");
     s.advance(1.1 + 1.6);
     EXPECT_EQ(s.first<ZQSandBeach>(), nullptr);
+    EXPECT_NE(s.first<ZQMarvoChooseLayer>(), nullptr);
     for (const char* frame : {"s189thing1.png", "s189bg1.png", "s189sen1.png"})
         EXPECT_FALSE(stage::SpriteFrameCache::getInstance()->hasFrame(frame)) << frame;
     EXPECT_EQ(stage::TextureCache::getInstance()->textureForKey(
                   "s189sandbeach/images/s189otherSprites.png"),
               nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Beach, Leaving, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "HomeButton" : "BackKey"; });
 
 struct PlacesFile {
     const char* what;

@@ -1,0 +1,96 @@
+// A scene's frame benchmark in a few lines: N frames drawn and N frames only updated, each
+// reported as milliseconds per frame and as the share of the 1/60-s budget (1 = the whole
+// budget).
+//
+//   #include "support/SceneBench.h"
+//   static const bool registered = bench::registerSceneBench({
+//       "Beach", [] { return ZQSandBeach::scene(); }, 5.0, [](size_t frame) { ... }});
+//   BENCHMARK_MAIN();
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <GLES2/gl2.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "FrameBench.h"
+#include "stage/scene/Scene.h"
+
+namespace bench {
+
+struct SceneBench {
+    // Benchmarks BM_<name>Frame (drawn, GPU work included) and BM_<name>Update (not drawn).
+    std::string name;
+    std::function<stage::Ptr<stage::Scene>()> build;
+    // Seconds of play before measuring (the intro, a full screen).
+    double warmupSeconds = 0;
+    // Input before frame n (taps, scrolling); may be empty.
+    std::function<void(size_t n)> beforeFrame;
+    // Frames measured; 0 lets the library choose.
+    int frames = 600;
+    // Counters of the scene's own after the frames (how many insects were made, ...).
+    std::function<void(benchmark::State&)> counters;
+};
+
+namespace detail {
+
+inline void runScene(benchmark::State& state, const SceneBench& b, bool drawn) {
+    FrameSession s(b.name);
+    s.director->setDrawingEnabled(false);
+    auto scene = b.build ? b.build() : nullptr;
+    if (!scene) {
+        state.SkipWithError((b.name + " was not built").c_str());
+        return;
+    }
+    s.director->runWithScene(scene);
+    size_t n = 0;
+    auto frame = [&] {
+        if (b.beforeFrame) b.beforeFrame(n);
+        ++n;
+        s.director->mainLoop(kStep);
+    };
+    for (int i = 0; i < static_cast<int>(b.warmupSeconds * 60); ++i) frame();
+    if (drawn) {
+        if (!s.renderer) {
+            state.SkipWithError("no headless GL context");
+            return;
+        }
+        s.director->setRenderer(s.renderer.get());
+        s.director->setDrawingEnabled(true);
+        frame();  // the first draw uploads the textures
+        glFinish();
+    }
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        frame();
+        if (drawn) glFinish();
+    }
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count() /
+        static_cast<double>(state.iterations());
+    state.counters["ms_per_frame"] = ms;
+    state.counters["budget_share"] = ms / kFrameBudgetMs;
+    if (b.counters) b.counters(state);
+    if (drawn) state.counters["draw_calls"] = s.renderer->drawCallsThisFrame();
+}
+
+}  // namespace detail
+
+// Registers the drawn and the undrawn benchmark of `b`; returns true so that it can initialise
+// a static.
+inline bool registerSceneBench(SceneBench b) {
+    for (const bool drawn : {true, false}) {
+        auto* bm = benchmark::RegisterBenchmark(
+            ("BM_" + b.name + (drawn ? "Frame" : "Update")).c_str(),
+            [b, drawn](benchmark::State& state) { detail::runScene(state, b, drawn); });
+        bm->Unit(drawn ? benchmark::kMillisecond : benchmark::kMicrosecond)->UseRealTime();
+        if (b.frames > 0) bm->Iterations(b.frames);
+    }
+    return true;
+}
+
+}  // namespace bench
