@@ -120,7 +120,9 @@ int runTour(const CommandLine& cl) {
                     tour::TourRunner::kContactSheet, tour::TourRunner::kEventLog, out.c_str());
         // Stop and join what the engine still runs (the HTTP worker and a transfer in flight,
         // the audio thread) while the GL context and the promotion server are still up, rather
-        // than leave it to static destruction and the leak checker at exit.
+        // than leave it to static destruction and the leak checker at exit. The scene goes
+        // first, so that leaving it does not start the audio again.
+        stage::Director::reset();
         stage::resetAllSingletons();
     }
     if (!ownWritable.empty()) std::filesystem::remove_all(ownWritable, ec);
