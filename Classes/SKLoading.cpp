@@ -8,6 +8,7 @@
 #include "Game/s188supermarket/Marvo_ShoppingLayer.h"
 #include "Game/s189sandbeach/ZQSandBeach.h"
 #include "Game/spider/SKSpiderGame.h"
+#include "Game/swimming/CZQSCSwimming.h"
 #include "PlaceholderLayer.h"
 #include "ZQMainLayer.h"
 #include "ZQMarvoChooseLayer.h"
@@ -34,7 +35,7 @@ constexpr SceneRow kScenes[] = {
     {scenes::kDressUp, nullptr, "dress-up game"},  // changeClothesLayer::scene()
     {scenes::kSupermarket, [] { return Marvo_ShoppingLayer::scene(); }, "supermarket game"},
     {scenes::kIcecream, [] { return ZQIcecream_JuiceLayer::scene(); }, "ice-cream and juice game"},
-    {scenes::kSwimming, nullptr, "swimming-pool game"},  // CZQSCSwimming::scene()
+    {scenes::kSwimming, [] { return CZQSCSwimming::scene(); }, "swimming-pool game"},
     {scenes::kSpider, [] { return SKSpiderGame::scene(); }, "spider game"},
     {scenes::kQuiz, [] { return Restanrant_TestLayer::scene(); }, "restaurant quiz"},
 };

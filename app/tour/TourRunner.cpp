@@ -6,6 +6,7 @@
 #include "stage/base/Log.h"
 #include "stage/base/Random.h"
 #include "stage/core/Director.h"
+#include "stage/io/UserDefault.h"
 #include "stage/platform/HeadlessRunner.h"
 
 namespace tour {
@@ -71,6 +72,10 @@ void TourRunner::play(const Step& s) {
             break;
         case Step::Kind::Then:
             if (s.then) run(s.then());
+            break;
+        case Step::Kind::Setting:
+            events_.add("step", "setting " + s.name + " = " + std::to_string(s.id));
+            stage::UserDefault::getInstance()->setIntegerForKey(s.name, s.id);
             break;
         case Step::Kind::Random:
             events_.add("step", "random: " + std::to_string(s.values.size()) + " values queued");

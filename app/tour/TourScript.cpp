@@ -30,6 +30,8 @@ const char* kindName(Step::Kind kind) {
             return "shot";
         case Step::Kind::Then:
             return "then";
+        case Step::Kind::Setting:
+            return "setting";
         case Step::Kind::Random:
             return "random";
         case Step::Kind::Seed:

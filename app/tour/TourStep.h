@@ -10,7 +10,7 @@ namespace tour {
 
 // One step of the headless tour. Points are design points (1280 x 768, origin bottom left).
 struct Step {
-    enum class Kind { Tap, Press, Move, Release, Back, Wait, Shot, Then, Seed, Random };
+    enum class Kind { Tap, Press, Move, Release, Back, Wait, Shot, Then, Setting, Seed, Random };
     Kind kind = Kind::Wait;
     float x = 0;
     float y = 0;
@@ -67,6 +67,14 @@ inline Step then(std::function<std::vector<Step>()> steps) {
 // Appends `more` to `steps`.
 inline void append(std::vector<Step>& steps, const std::vector<Step>& more) {
     steps.insert(steps.end(), more.begin(), more.end());
+}
+
+// The integer setting NAME written as the host app writes it (for example "gameLanguage").
+inline Step setting(const std::string& name, int value) {
+    Step s = makeStep(Step::Kind::Setting);
+    s.name = name;
+    s.id = value;
+    return s;
 }
 
 // The game's random draws from here on come from `seed`, so that what a section meets (where

@@ -1,5 +1,5 @@
-// Ten simulated minutes of random play in the shop: taps, drags, the weather and the back key
-// (the last one ends the run). Runs in the sanitizer build like every test; nothing is drawn.
+// Ten simulated minutes of random play in the shop: taps, drags, the weather, and the back key
+// out to the map and in again. Runs in the sanitizer build like every test; nothing is drawn.
 #include <random>
 
 #include "IcecreamFixture.h"
@@ -8,9 +8,25 @@ using namespace icetest;
 
 namespace {
 
-class IcecreamSoak : public IcecreamTest {};
+class IcecreamSoak : public IcecreamTest {
+  protected:
+    // The back key: the shop is left for the map, and everything it loaded is released.
+    void leave() {
+        s.back();
+        s.advance(2.8);
+        EXPECT_EQ(s.first<ZQIcecream_JuiceLayer>(), nullptr);
+        for (const char* frame : {"s186tuo1.png", "s186bg1.png", "s186lion5.png", "s186tuzi1.png"})
+            EXPECT_FALSE(stage::SpriteFrameCache::getInstance()->hasFrame(frame)) << frame;
+        for (const char* texture :
+             {"s186icecream/image/s186iceImage.png", "s186icecream/image/s186bgImage.png",
+              "s186icecream/image/s186animalImage.png", "s186icecream/image/s186animalImage2.png",
+              "s186icecream/image/ok.png"})
+            EXPECT_EQ(stage::TextureCache::getInstance()->textureForKey(texture), nullptr)
+                << texture;
+    }
+};
 
-// The home button would end the game; the soak stays in it until the end.
+// The home button would end the game; the soak leaves only by the back key.
 Vec2 awayFromHome(Vec2 p) {
     if (p.x < 150 && p.y > 620) p.y = 500;
     return p;
@@ -20,15 +36,24 @@ TEST_F(IcecreamSoak, TenMinutesOfRandomPlayStayBoundedAndLeaveNothingBehind) {
     open();
     std::mt19937 fingers(20261224);
     std::uniform_real_distribution<float> x(0, 1280), y(0, 768);
-    std::uniform_int_distribution<int> gesture(0, 99);
+    std::uniform_int_distribution<int> gesture(0, 999);
     std::uniform_int_distribution<int> place(0, 3);
     size_t mostNodes = 0;
+    int served = 0, visits = 1;
     const Vec2 targets[] = {kCone, kAboveCone, kJuicer, kCup, kCup};
 
     const int steps = 10 * 60 * 4;  // one gesture every 0.25 s
     for (int i = 0; i < steps; ++i) {
-        const int g = gesture(fingers);
-        if (g < 3) {
+        const int g = gesture(fingers) / 10;
+        if (gesture(fingers) < 3) {
+            // Now and then the back key: out to the map, and in again.
+            served += game->getCustomerCount();
+            leave();
+            s.run(ZQIcecream_JuiceLayer::scene());
+            game = s.first<ZQIcecream_JuiceLayer>();
+            ASSERT_NE(game, nullptr);
+            ++visits;
+        } else if (g < 3) {
             s.tap(kWeather);
         } else if (g < 10) {
             s.tap(game->getWantsJuice() == 1 ? kDrinkSign : kIceSign);
@@ -55,21 +80,12 @@ TEST_F(IcecreamSoak, TenMinutesOfRandomPlayStayBoundedAndLeaveNothingBehind) {
             mostNodes = std::max(mostNodes, nodes);
         }
     }
+    served += game->getCustomerCount();
     EXPECT_LE(mostNodes, 250u);
     EXPECT_GE(s.frameCount(), 10u * 60 * 60);
-    EXPECT_GE(game->getCustomerCount(), 8);  // the taps served customers all along
-
-    // Leaving releases the whole shop: its sheets and textures.
-    s.back();
-    s.advance(2.8);
-    EXPECT_EQ(s.first<ZQIcecream_JuiceLayer>(), nullptr);
-    for (const char* frame : {"s186tuo1.png", "s186bg1.png", "s186lion5.png", "s186tuzi1.png"})
-        EXPECT_FALSE(stage::SpriteFrameCache::getInstance()->hasFrame(frame)) << frame;
-    for (const char* sheet :
-         {"s186icecream/image/s186iceImage.png", "s186icecream/image/s186bgImage.png",
-          "s186icecream/image/s186animalImage.png", "s186icecream/image/s186animalImage2.png",
-          "s186icecream/image/ok.png"})
-        EXPECT_EQ(stage::TextureCache::getInstance()->textureForKey(sheet), nullptr) << sheet;
+    EXPECT_GE(visits, 2);
+    EXPECT_GE(served, 8);  // the taps served customers all along
+    leave();
 }
 
 }  // namespace

@@ -22,20 +22,17 @@ const ItemGroup* groupOf(int copyTag) {
 }
 
 // The dragged copy's picture for an item's copy tag (111..138).
-std::string copyFrame(int copyTag) {
-    const int item = copyTag - kCopyTagOffset - kItemTagOffset;
-    if (copyTag <= 114) return PersonalApi::frameName("s186tuo", item);           // frames 1..4
-    if (copyTag <= 118) return PersonalApi::frameName("s186icecream", item - 3);  // frames 2..5
+const char* copyFrame(int copyTag) {
+    if (copyTag <= 114) return kConeFrames[copyTag - 111];
+    if (copyTag <= 118) return kScoopFrames[copyTag - 115];
     if (copyTag <= 122) {
         const Topping& t = kToppings[copyTag - 119];
         const int choice = t.choices > 1 ? static_cast<int>(stage::arc4random() % 3) : 0;
-        return PersonalApi::frameName("s186icecream", t.firstFrame + choice);  // frames 6..13
+        return kToppingFrames[t.firstFrame - 6 + choice];
     }
-    if (copyTag == 123) return frame::s186stuff13_png;
-    if (copyTag <= 126) return PersonalApi::frameName("s186stuffA", item);  // frames 14..16
-    if (copyTag <= 130)
-        return PersonalApi::frameName("s186cupandso", 2 * (copyTag - 100) - 53);  // frames 1..7
-    return PersonalApi::frameName("s186cupandso", copyTag - 122);                 // frames 9..16
+    if (copyTag <= 126) return kFruitFrames[copyTag - 123];
+    if (copyTag <= 130) return kCupFrames[copyTag - 127];
+    return kDecorFrames[copyTag - 131];
 }
 
 // The fruit a scoop or fruit copy names, 0 for the other things.

@@ -48,6 +48,7 @@ constexpr const char* kRainyBackground = frame::s186bg2_png;
 constexpr const char* kAwning = frame::s186bg3_png;
 constexpr const char* kCounter = frame::s186board_png;
 constexpr const char* kRainFrames[] = {frame::s189rain1_png, frame::s189rain2_png};
+constexpr assets::FrameRun kRainRun = assets::run::s189rain;
 constexpr const char* kWeatherFrame = frame::s189weather0001_png;
 constexpr const char* kSunFace = frame::s189weather0002_png;
 constexpr const char* kRainFace = frame::s189weather0003_png;
@@ -123,6 +124,8 @@ struct Frames {
     int first;
     int count;
 };
+// The glass while the juicer blends: frames 2 and 3 of the juicer run.
+constexpr Frames kBlend = {assets::run::s186juicing.prefix, 2, 2};
 struct AnimalLook {
     const char* standing;
     Frames idle, talk, pleased, impatient, look, cheer;
@@ -137,6 +140,40 @@ constexpr AnimalLook kRabbit = {frame::s186tuzi1_png,    {"s186tuzi", 9, 4},
 constexpr float kAnimalFrameDelay = 0.2f;
 
 // ---- making ----
+
+// The counter items 1..28 (tags 11..38).
+constexpr const char* kCounterItemFrames[] = {
+    frame::s186stuff1_png,  frame::s186stuff2_png,  frame::s186stuff3_png,  frame::s186stuff4_png,
+    frame::s186stuff5_png,  frame::s186stuff6_png,  frame::s186stuff7_png,  frame::s186stuff8_png,
+    frame::s186stuff9_png,  frame::s186stuff10_png, frame::s186stuff11_png, frame::s186stuff12_png,
+    frame::s186stuff13_png, frame::s186stuff14_png, frame::s186stuff15_png, frame::s186stuff16_png,
+    frame::s186stuff17_png, frame::s186stuff18_png, frame::s186stuff19_png, frame::s186stuff20_png,
+    frame::s186stuff21_png, frame::s186stuff22_png, frame::s186stuff23_png, frame::s186stuff24_png,
+    frame::s186stuff25_png, frame::s186stuff26_png, frame::s186stuff27_png, frame::s186stuff28_png};
+// Dragged copies: cones (111..114), scoops (115..118), toppings by picture 6..13,
+constexpr const char* kConeFrames[] = {frame::s186tuo1_png, frame::s186tuo2_png,
+                                       frame::s186tuo3_png, frame::s186tuo4_png};
+// fruits (123..126), cups (127..130), decorations (131..138).
+constexpr const char* kScoopFrames[] = {frame::s186icecream2_png, frame::s186icecream3_png,
+                                        frame::s186icecream4_png, frame::s186icecream5_png};
+constexpr const char* kToppingFrames[] = {frame::s186icecream6_png,  frame::s186icecream7_png,
+                                          frame::s186icecream8_png,  frame::s186icecream9_png,
+                                          frame::s186icecream10_png, frame::s186icecream11_png,
+                                          frame::s186icecream12_png, frame::s186icecream13_png};
+constexpr const char* kFruitFrames[] = {frame::s186stuff13_png, frame::s186stuffA14_png,
+                                        frame::s186stuffA15_png, frame::s186stuffA16_png};
+constexpr const char* kCupFrames[] = {frame::s186cupandso1_png, frame::s186cupandso3_png,
+                                      frame::s186cupandso5_png, frame::s186cupandso7_png};
+// The juice that fills each cup.
+constexpr const char* kJuiceShapes[] = {frame::s186cupandso2_png, frame::s186cupandso4_png,
+                                        frame::s186cupandso6_png, frame::s186cupandso8_png};
+constexpr const char* kDecorFrames[] = {frame::s186cupandso9_png,  frame::s186cupandso10_png,
+                                        frame::s186cupandso11_png, frame::s186cupandso12_png,
+                                        frame::s186cupandso13_png, frame::s186cupandso14_png,
+                                        frame::s186cupandso15_png, frame::s186cupandso16_png};
+// Fruit pieces in the juicer, by fruit number.
+constexpr const char* kPieceFrames[] = {frame::s186part1_png, frame::s186part2_png,
+                                        frame::s186part3_png, frame::s186part4_png};
 
 // The counter's four places.
 constexpr stage::Vec2 kCounterPlaces[] = {{155, 132}, {451, 132}, {744, 132}, {1037, 134}};
@@ -216,7 +253,6 @@ constexpr const char* kJuicerLid = frame::s186juicing1_2_png;
 constexpr const char* kJuicerBase = frame::s186juicing1_3_png;
 constexpr const char* kButtonUp = frame::s186button2_png;
 constexpr const char* kButtonDown = frame::s186button1_png;
-constexpr const char* kPiecePattern = "s186part%d.png";  // frames 1..4
 constexpr int kPresses = 4;
 // Fill level of presses 1..3: glass picture and the height over which pieces scatter.
 struct Fill {

@@ -145,7 +145,7 @@ void ZQIcecream_JuiceLayer::makeJuicing() {
     AudioEngine::getInstance()->playEffect(kMachine);
     Ptr<FiniteTimeAction> blend = Repeat::create(
         Animate::create(Animation::createWithSpriteFrames(
-            PersonalApi::getArrayOfFrames(2, "s186juicing", 2, false), 0.1f)),  // frames 2..3
+            PersonalApi::getArrayOfFrames(kBlend.count, kBlend.prefix, kBlend.first, false), 0.1f)),
         8);
     if (pressCount < kPresses)
         glass->runAction(
@@ -225,8 +225,7 @@ bool ZQIcecream_JuiceLayer::dropCup(Sprite* copy) {
 
 void ZQIcecream_JuiceLayer::addwaterjuicing(Node*) {
     using namespace stage;
-    const std::string frame =
-        PersonalApi::frameName("s186cupandso", 2 * (cupTag - 826));  // frames 2..8
+    const char* frame = kJuiceShapes[cupTag - kCupFirstTag];
     auto picture = Sprite::createWithSpriteFrameName(frame);
     auto bar = picture ? ProgressTimer::create(picture) : nullptr;
     if (!bar) {
@@ -249,9 +248,8 @@ void ZQIcecream_JuiceLayer::addwaterjuicing(Node*) {
 
 void ZQIcecream_JuiceLayer::changewatersprite(Node* bar) {
     using namespace stage;
-    const std::string frame =
-        PersonalApi::frameName("s186cupandso", 2 * (cupTag - 826));  // frames 2..8
-    Sprite* juice = addSprite(frame.c_str(), kCupAt, 97, productBatch);
+    const char* frame = kJuiceShapes[cupTag - kCupFirstTag];
+    Sprite* juice = addSprite(frame, kCupAt, 97, productBatch);
     juice->setColor(cupColour(juiceKind, fruitDigits));
     if (bar) bar->removeFromParentAndCleanup(true);
     stuffoutJboard();

@@ -56,8 +56,8 @@ bool ZQIcecream_JuiceLayer::init() {
     rainSprite = addSprite(kRainFrames[0], kCentre, -1, this);
     rainSprite->setScaleX(kBackgroundScaleX);
     rainSprite->setVisible(false);
-    rainSprite->runAction(PersonalApi::getActionByArray(2, "s189rain", 1, false, false, 0.2f, 0,
-                                                        0));  // frames 1..2
+    rainSprite->runAction(PersonalApi::getActionByArray(
+        kRainRun.count, kRainRun.prefix, kRainRun.first, false, false, 0.2f, 0, 0));  // frames 1..2
     Sprite* awning = addSprite(kAwning, Vec2(640, 768), 0, this);
     awning->setAnchorPoint(Vec2(0.5f, 1));
     awning->setScale(0.9f);
@@ -107,7 +107,7 @@ bool ZQIcecream_JuiceLayer::init() {
 
 void ZQIcecream_JuiceLayer::addCounterItems() {
     for (int n = 1; n <= kIceItems + kJuiceItems; ++n) {
-        Node* item = addSprite(PersonalApi::frameName("s186stuff", n).c_str(), kHidden, 0, this);
+        Node* item = addSprite(kCounterItemFrames[n - 1], kHidden, 0, this);
         item->setTag(n + kItemTagOffset);
         item->setScale(0);
         auto kept = std::static_pointer_cast<stage::Sprite>(item->self());
@@ -179,7 +179,7 @@ void ZQIcecream_JuiceLayer::animalchoose(Node*) {
         fruitDigits.assign(4, "0");
         juicePieces.clear();
         pieceNames.clear();
-        for (int n = 1; n <= 4; ++n) pieceNames.push_back(PersonalApi::frameName("s186part", n));
+        pieceNames.assign(std::begin(kPieceFrames), std::end(kPieceFrames));
         fruitOpen = cupOpen = decorOpen = buttonReady = true;
         fruitInJuicer = false;
         pressCount = juiceKind = lastFruit = 0;

@@ -5,6 +5,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "Animals.h"
 #include "Figures.h"
 
 namespace assetgen {
@@ -100,11 +101,38 @@ void rotateAbout(Ctx& c, const Args& a, double x, double y) {
     cairo_translate(c.cr, -x, -y);
 }
 
+// Font families by the name a manifest gives with font=: Latin words in DejaVu Sans, Chinese
+// words in WenQuanYi Micro Hei (fonts-wqy-microhei).
+const char* fontFamily(const std::string& name) {
+    if (name == "sans") return "DejaVu Sans";
+    if (name == "cjk") return "WenQuanYi Micro Hei";
+    throw std::runtime_error("unknown font '" + name + "' (sans or cjk)");
+}
+
+// Fails when the selected font has no glyph for a letter of `s`, so that a missing font shows
+// up as an error instead of empty boxes in the picture.
+void checkGlyphs(cairo_t* cr, const std::string& s, const char* family) {
+    cairo_glyph_t* glyphs = nullptr;
+    int count = 0;
+    cairo_scaled_font_t* font = cairo_get_scaled_font(cr);
+    if (cairo_scaled_font_text_to_glyphs(font, 0, 0, s.c_str(), -1, &glyphs, &count, nullptr,
+                                         nullptr, nullptr) != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error("text is not UTF-8: " + s);
+    bool missing = false;
+    for (int i = 0; i < count; ++i) missing |= glyphs[i].index == 0;
+    cairo_glyph_free(glyphs);
+    if (missing)
+        throw std::runtime_error(std::string("font ") + family + " lacks letters of \"" + s +
+                                 "\" (is it installed? scripts/setup)");
+}
+
 void drawText(Ctx& c, const std::string& s, double cx, double cy, double size, const Color& color,
-              double maxWidth, const Color& outline) {
+              double maxWidth, const Color& outline, const std::string& font = "sans") {
     cairo_t* cr = c.cr;
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    const char* family = fontFamily(font);
+    cairo_select_font_face(cr, family, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, size);
+    checkGlyphs(cr, s, family);
     cairo_text_extents_t ext;
     cairo_text_extents(cr, s.c_str(), &ext);
     if (maxWidth > 0 && ext.width > maxWidth) {
@@ -212,12 +240,12 @@ void line(Ctx& c, const Args& a) {
 }
 void text(Ctx& c, const Args& a) {  // text CX CY SIZE COLOUR "words" [outline=COLOUR]
     drawText(c, a.text(4), a.num(0), a.num(1), a.num(2), a.color(3), a.optNum("maxw", 0),
-             a.optColor("outline", "none"));
+             a.optColor("outline", "none"), a.optText("font", "sans"));
 }
 void label(Ctx& c, const Args& a) {  // label "word" [COLOUR]: the word along the bottom edge
     const double size = a.optNum("size", c.vars.h * 0.2);
     drawText(c, a.text(0), c.vars.w / 2, c.vars.h - size * 0.75, size, a.colorOr(1, "navy"),
-             c.vars.w * 0.92, a.optColor("outline", "white"));
+             c.vars.w * 0.92, a.optColor("outline", "white"), a.optText("font", "sans"));
 }
 void card(Ctx& c,
           const Args& a) {  // card [COLOUR] [border=COLOUR]: a rounded card filling the picture
@@ -271,6 +299,13 @@ void sunCmd(Ctx& c, const Args& a) {
 void cloudCmd(Ctx& c, const Args& a) {
     cloud(c.cr, a.num(0), a.num(1), a.num(2), a.colorOr(3, "white"));
 }
+void animalCmd(Ctx& c, const Args& a) {  // animal CX CY SIZE KIND [COLOUR] [pose=N]
+    const Color fill = a.count() > 4 ? a.color(4) : Color{0, 0, 0, 0};
+    if (!animal(c.cr, a.word(3, ""), a.num(0), a.num(1), a.num(2),
+                static_cast<int>(a.optNum("pose", c.vars.n)), fill))
+        throw std::runtime_error("unknown animal '" + a.word(3, "") +
+                                 "' (rabbit elephant mouse cat duck crocodile)");
+}
 void fishCmd(Ctx& c, const Args& a) {
     fish(c.cr, a.num(0), a.num(1), a.num(2), a.colorOr(3, "orange"),
          static_cast<int>(a.optNum("pose", c.vars.n)));
@@ -308,6 +343,7 @@ constexpr CommandDef kCommands[] = {
     {"sun", sunCmd},
     {"cloud", cloudCmd},
     {"fish", fishCmd},
+    {"animal", animalCmd},
 };
 
 }  // namespace
