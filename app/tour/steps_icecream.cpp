@@ -30,6 +30,7 @@ tour::Section icecream(560, "icecream", [] {
         steps.push_back(release(200, 300));
     }
     steps.push_back(wait(0.3));
+    steps.push_back(seed(186));      // the same scoop places and lines every time
     steps.push_back(tap(800, 450));  // the ice-cream house
     steps.push_back(wait(2.6));      // fade and loading backdrop
     steps.push_back(wait(2.6));
@@ -39,7 +40,8 @@ tour::Section icecream(560, "icecream", [] {
     steps.push_back(tap(954, 529));  // the ice-cream sign
     steps.push_back(wait(1.6));
     steps.push_back(shot("icecream-cones"));
-    drag(steps, 155, 132, 775, 401);  // the waffle cone onto the stand
+    drag(steps, 155, 132, 775, 401);     // the waffle cone onto the stand
+    steps.push_back(scriptRandom({0}));  // four scoop places
     steps.push_back(wait(2.4));
     steps.push_back(shot("icecream-scoop-places"));
     for (int i = 0; i < 4; ++i) {
