@@ -2,6 +2,8 @@
 // detector held over each hiding place in turn (whatever lies there comes out), the filled
 // rings, the rain, then home again.
 #include "Game/s189sandbeach/ZQSandBeachData.h"
+#include "SceneNumbers.h"
+#include "tour/Journeys.h"
 #include "tour/TourScript.h"
 
 namespace {
@@ -14,21 +16,8 @@ constexpr float kCoilDX = -(125 - sandbeach::kGripDX) + (sandbeach::kCoil.x - 12
 constexpr float kCoilDY = sandbeach::kGripDY + (sandbeach::kCoil.y - 100) * 0.9f;
 
 tour::Section beach(600, "beach", [] {
-    std::vector<Step> steps{
-        tap(640, 320),  // the home screen's big button
-        wait(3.5),      // fade, loading backdrop, the level map
-    };
-    // Along the map to the beach house (content x 4040), held still before each lift.
-    for (float dx : {-950.0f, -950.0f, -1000.0f, -600.0f}) {
-        steps.push_back(press(1150, 300));
-        for (int i = 1; i <= 10; ++i) steps.push_back(move(1150 + dx * i / 10.0f, 300));
-        steps.push_back(wait(0.1));
-        steps.push_back(release(1150 + dx, 300));
-    }
-    steps.push_back(wait(0.3));
-    steps.push_back(seed(189));      // the same hiding places every time
-    steps.push_back(tap(370, 420));  // the beach house
-    steps.push_back(wait(2.6));      // fade and loading backdrop
+    std::vector<Step> steps = openHouse(scenes::kBeach);
+    steps.push_back(seed(189));  // the same hiding places every time
     steps.push_back(wait(3.0));
     steps.push_back(shot("beach-things-on-the-sand"));
     steps.push_back(wait(2.6));
@@ -61,10 +50,7 @@ tour::Section beach(600, "beach", [] {
     steps.push_back(shot("beach-rain"));
     steps.push_back(tap(sandbeach::kWeatherX, sandbeach::kWeatherY));  // sun again
     steps.push_back(wait(1.2));
-    steps.push_back(tap(83, 696));  // home button: the level map
-    steps.push_back(wait(2.7));
-    steps.push_back(tap(77, 691));  // the map's home button: the home screen
-    steps.push_back(wait(2.7));
+    append(steps, comeHome());
     return steps;
 });
 

@@ -23,9 +23,8 @@ unsigned ZQSandBeach::alarmSoundId = 0;
 
 namespace {
 
-// Action tags: a ring springing home or pushed under, a thing's reveal finishing, the lion's
-// walk across the beach.
-constexpr int kTagSpring = 1, kTagPush = 2, kTagRock = 3, kTagCompleting = 4, kTagWalk = 5;
+// Action tags: a thing's reveal finishing, the lion's walk across the beach.
+constexpr int kTagCompleting = 1, kTagWalk = 2;
 
 void registerHandlesReset() {
     static const stage::SingletonReset resetHook(
@@ -34,37 +33,6 @@ void registerHandlesReset() {
 
 stage::AudioEngine* audio() {
     return stage::AudioEngine::getInstance();
-}
-
-// The node's picture rectangle in world space (the box round its turned corners).
-Rect worldBox(const Node* node) {
-    const stage::Size& size = node->getContentSize();
-    const Vec2 corners[] = {node->convertToWorldSpace(Vec2(0, 0)),
-                            node->convertToWorldSpace(Vec2(size.width, 0)),
-                            node->convertToWorldSpace(Vec2(0, size.height)),
-                            node->convertToWorldSpace(Vec2(size.width, size.height))};
-    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
-    for (const Vec2& c : corners) {
-        minX = std::min(minX, c.x);
-        maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y);
-        maxY = std::max(maxY, c.y);
-    }
-    return Rect(minX, minY, maxX - minX, maxY - minY);
-}
-
-Ptr<stage::Action> rocking(const Ring& r) {
-    auto rock = stage::RepeatForever::create(
-        stage::Sequence::create(stage::RotateTo::create(kRockSeconds, r.firstAngle),
-                                stage::RotateTo::create(kRockSeconds, r.secondAngle)));
-    rock->setTag(kTagRock);
-    return rock;
-}
-
-const Ring* ringOfTag(int tag) {
-    for (const Ring& r : kRings)
-        if (r.tag == tag) return &r;
-    return nullptr;
 }
 
 // A "wait, then show, pop and grow" sequence of things appearing in turn.
@@ -151,7 +119,7 @@ void ZQSandBeach::addSwimRings() {
         if (!ring) continue;
         ring->homePosition = Vec2(r.x, r.y);
         ring->setPosition(ring->homePosition);
-        ring->runAction(rocking(r));
+        ring->rock(r.firstAngle, r.secondAngle, kRockSeconds);
         if (seaStrip) seaStrip->addChild(ring, kRingZ, r.tag);
         swimRings.push_back(ring);
     }
@@ -414,37 +382,19 @@ bool ZQSandBeach::ccTouchBegan(stage::Touch* touch) {
     return true;
 }
 
-void ZQSandBeach::springHome(ZQSwimSprite* ring) {
-    using namespace stage;
-    if (ring->getActionByTag(kTagSpring)) return;
-    // A ring still rocking at home is left to rock.
-    if (ring->getActionByTag(kTagRock) && ring->getPosition() == ring->homePosition) return;
-    ring->stopAllActions();
-    const Ring* r = ringOfTag(ring->getTag());
-    auto back = Sequence::create(EaseBounceOut::create(MoveTo::create(1.0f, ring->homePosition)),
-                                 CallFuncN::create([r](Node* node) {
-                                     if (r) node->runAction(rocking(*r));
-                                 }));
-    back->setTag(kTagSpring);
-    ring->runAction(back);
-}
-
 void ZQSandBeach::moveRings(bool pushUnder, float dy) {
     for (const Ptr<ZQSwimSprite>& ring : swimRings) {
-        const Rect box = worldBox(ring.get());
+        const Rect box = ring->worldBox();
         const bool touched = pushUnder ? toolSprite->boundingBox().intersectsRect(box)
                                        : toolSprite->CirecleInsert(box);
         if (!touched) {
-            springHome(ring.get());
+            ring->springHome();
             continue;
         }
         if (!pushUnder) continue;
         const float y = ring->getPositionY();
         if (y > ring->homePosition.y || y <= 0) continue;
-        ring->stopAllActions();
-        auto push = stage::MoveBy::create(0.1f, Vec2(0, dy));
-        push->setTag(kTagPush);
-        ring->runAction(push);
+        ring->pushBy(dy);
     }
 }
 

@@ -97,7 +97,6 @@ class ZQSandBeach : public GameBaseLayer {
     void cancelReveal(stage::Sprite* thing);
     // Rings the detector is off spring back home; with `pushUnder`, rings under it sink.
     void moveRings(bool pushUnder, float dy);
-    void springHome(ZQSwimSprite* ring);
     void placeTool(const stage::Vec2& touch);
     void sparkle(const stage::Vec2& where, int z);
     // The ring icon for a thing tag, or null.
