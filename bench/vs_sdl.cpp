@@ -20,7 +20,7 @@
 #include "stage/render/GlContext.h"
 #include "stage/render/GlRenderer.h"
 #include "stage/render/Image.h"
-#include "stage/scene/Scene.h"
+#include "stage/core/Scene.h"
 #include "stage/sprite/Sprite.h"
 #include "support/FrameBench.h"
 #include "support/RasterThreads.h"
