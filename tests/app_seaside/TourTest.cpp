@@ -141,4 +141,16 @@ TEST(TourRunner, ASeedStepMakesTheDrawsAfterItTheSameWhateverCameBefore) {
     EXPECT_EQ(runner.framesRun(), 0u) << "a seed takes no time";
 }
 
+TEST(TourRunner, ARandomStepQueuesTheValuesOfTheNextDraws) {
+    harness::Scenario s;
+    s.run(stage::Scene::create());
+    stage::HeadlessRunner runner;
+    tour::EventLog events;
+    tour::TourRunner walk(runner, events, s.writablePath());
+    walk.run({tour::scriptRandom({5, 9})});
+    EXPECT_EQ(stage::arc4random(), 5u);
+    EXPECT_EQ(stage::arc4random(), 9u);
+    EXPECT_EQ(runner.framesRun(), 0u) << "queuing takes no time";
+}
+
 }  // namespace
