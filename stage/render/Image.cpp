@@ -3,6 +3,7 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "stage/base/Log.h"
@@ -33,6 +34,40 @@ bool hasEndMarker(const std::vector<unsigned char>& d) {
     return false;
 }
 
+// The stb reader trusts the symbol counts of a JPEG's Huffman tables and writes past its
+// 256-entry tables when they add up to more; such a file is refused before it gets there.
+// Every "define Huffman table" marker in the file is checked, wherever it is, so that no way
+// the reader might walk a broken file reaches an unchecked one. Bytes past the end read as 0,
+// as the reader reads them.
+bool huffmanTablesFit(const std::vector<unsigned char>& d) {
+    const auto at = [&d](size_t k) -> size_t { return k < d.size() ? d[k] : 0; };
+    for (size_t i = 0; i + 1 < d.size(); ++i) {
+        if (d[i] != 0xFF || d[i + 1] != 0xC4) continue;
+        long left = static_cast<long>((at(i + 2) << 8) | at(i + 3)) - 2;
+        for (size_t t = i + 4; left > 0 && t < d.size();) {
+            const size_t kind = at(t);
+            if ((kind >> 4) > 1 || (kind & 15) > 3) break;  // the reader stops at this itself
+            size_t symbols = 0;
+            for (size_t k = 1; k <= 16; ++k) symbols += at(t + k);
+            if (symbols > 256) return false;
+            t += 17 + symbols;
+            left -= static_cast<long>(17 + symbols);
+        }
+    }
+    return true;
+}
+
+// Refused before stb sees it, with a log line naming the file.
+bool decoderCanTake(const std::vector<unsigned char>& d, const std::string& name) {
+    // The reader takes a file for a JPEG when it starts with 0xFF (fill bytes may come before
+    // the start marker), so every such file is checked.
+    if (!d.empty() && d[0] == 0xFF && !huffmanTablesFit(d)) {
+        log("Image: %s has a broken Huffman table", name.c_str());
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool Image::probe(const std::vector<unsigned char>& data, const std::string& name, int* width,
@@ -41,6 +76,7 @@ bool Image::probe(const std::vector<unsigned char>& data, const std::string& nam
         log("Image: %s is not a PNG or JPEG file", name.c_str());
         return false;
     }
+    if (!decoderCanTake(data, name)) return false;
     int w = 0, h = 0, comp = 0;
     if (!stbi_info_from_memory(data.data(), static_cast<int>(data.size()), &w, &h, &comp) ||
         w <= 0 || h <= 0) {
@@ -62,6 +98,7 @@ Image Image::decode(const std::vector<unsigned char>& data, const std::string& n
         log("Image: %s is empty or missing", name.c_str());
         return img;
     }
+    if (!decoderCanTake(data, name)) return img;
     int w = 0, h = 0, comp = 0;
     unsigned char* px =
         stbi_load_from_memory(data.data(), static_cast<int>(data.size()), &w, &h, &comp, 4);

@@ -106,3 +106,32 @@ TEST_F(RenderTest, BrokenSheetsAddNoFrames) {
     }
     EXPECT_EQ(SpriteFrameCache::getInstance()->frameCount(), 0u);
 }
+
+// Inputs the image fuzzer found: JPEGs whose Huffman tables list more than 256 symbols, which
+// the stb reader would write past its tables for. Refused, named in the log; the real pictures
+// of the seed corpus still decode.
+TEST_F(RenderTest, JpegsWithOverfullHuffmanTablesAreRefused) {
+    const std::string fuzz = std::string(SEASIDE_SOURCE_DIR) + "/fuzz/";
+    size_t found = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(fuzz + "regressions/image")) {
+        if (entry.path().string().find("huffman") == std::string::npos) continue;
+        SCOPED_TRACE(entry.path().string());
+        ++found;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), {});
+        Log::clear();
+        int w = 0, h = 0;
+        EXPECT_FALSE(Image::probe(bytes, "finding.jpg", &w, &h));
+        EXPECT_TRUE(Image::decode(bytes, "finding.jpg").empty());
+        EXPECT_TRUE(Log::contains("finding.jpg"));
+    }
+    EXPECT_GE(found, 4u);
+    for (const auto& entry : std::filesystem::directory_iterator(fuzz + "corpus/image")) {
+        SCOPED_TRACE(entry.path().string());
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), {});
+        int w = 0, h = 0;
+        EXPECT_TRUE(Image::probe(bytes, "seed", &w, &h));
+        EXPECT_FALSE(Image::decode(bytes, "seed").empty());
+    }
+}
