@@ -3,6 +3,7 @@
 #include <map>
 
 #include "AssetNames.h"
+#include "Game/dressup/changeClothesLayer.h"
 #include "Game/icecream/ZQIcecream_JuiceLayer.h"
 #include "Game/restaurant/Restanrant_TestLayer.h"
 #include "Game/s188supermarket/Marvo_ShoppingLayer.h"
@@ -32,7 +33,7 @@ constexpr SceneRow kScenes[] = {
     {scenes::kHome, [] { return ZQMainLayer::scene(true); }, "home screen"},
     {scenes::kBeach, [] { return ZQSandBeach::scene(); }, "beach game"},
     {scenes::kLevelMap, [] { return ZQMarvoChooseLayer::scene(); }, "level map"},
-    {scenes::kDressUp, nullptr, "dress-up game"},  // changeClothesLayer::scene()
+    {scenes::kDressUp, [] { return changeClothesLayer::scene(); }, "dress-up game"},
     {scenes::kSupermarket, [] { return Marvo_ShoppingLayer::scene(); }, "supermarket game"},
     {scenes::kIcecream, [] { return ZQIcecream_JuiceLayer::scene(); }, "ice-cream and juice game"},
     {scenes::kSwimming, [] { return CZQSCSwimming::scene(); }, "swimming-pool game"},

@@ -65,8 +65,10 @@ void DesktopHostApp::answerAll() {
         });
     }
     host_->on(kHostMainActivityClass, "sendMSG_UpdateMediaImages", "(Ljava/lang/String;)V",
-              [overlay](const auto&) {
-                  overlay->showNotice("Photo added to the gallery");
+              [overlay](const stage::host::HostCall& call) {
+                  const std::string path =
+                      call.args.empty() ? std::string() : stage::host::argText(call.args[0]);
+                  overlay->showPhotoNotice("Photo added to the gallery", path);
                   return true;
               });
     auto analytics = analytics_;

@@ -1,5 +1,6 @@
 #include "host/HostOverlay.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "host/TextPicture.h"
@@ -57,6 +58,34 @@ void HostOverlay::showNotice(const std::string& text) {
     notice->setPosition(win.width / 2, win.height - 90);
     addChild(notice, 20, kTagNotice);
     notice->runAction(stage::Sequence::create(stage::DelayTime::create(kNoticeSeconds),
+                                              stage::RemoveSelf::create()));
+}
+
+void HostOverlay::showPhotoNotice(const std::string& text, const std::string& path) {
+    const stage::Image image = stage::Image::loadFile(path);
+    stage::Ptr<stage::Texture2D> texture =
+        image.empty() ? nullptr : stage::Texture2D::createWithImage(image, path);
+    auto photo = texture ? stage::Sprite::createWithTexture(texture) : nullptr;
+    if (!photo) {
+        showNotice(text);
+        return;
+    }
+    if (getChildByTag(kTagNotice)) removeChildByTag(kTagNotice);
+    const stage::Size win = stage::Director::getInstance()->getWinSize();
+    // Bottom right, clear of the middle where the game shows its own copy.
+    auto notice = stage::Node::create();
+    const float w = photo->getContentSize().width * kPhotoScale;
+    const float h = photo->getContentSize().height * kPhotoScale;
+    const float labelW = 380;
+    notice->setPosition(win.width - std::max(w, labelW) / 2 - 20, h / 2 + 30);
+    photo->setScale(kPhotoScale);
+    notice->addChild(photo, 0, kTagPhoto);
+    stage::Ptr<stage::Node> label =
+        TextPicture::sprite(static_cast<int>(labelW), 56, {text}, kNoticePanel, 24);
+    label->setPosition(0, h / 2 + 34);
+    notice->addChild(label, 1);
+    addChild(notice, 20, kTagNotice);
+    notice->runAction(stage::Sequence::create(stage::DelayTime::create(kPhotoSeconds),
                                               stage::RemoveSelf::create()));
 }
 

@@ -25,7 +25,8 @@ class HostOverlay : public stage::Layer {
         kTagYes = 4,
         kTagNo = 5,
         kTagGate = 6,
-        kTagIndicator = 7
+        kTagIndicator = 7,
+        kTagPhoto = 8
     };
     static constexpr float kIndicatorSeconds = 1.0f;
 
@@ -37,6 +38,11 @@ class HostOverlay : public stage::Layer {
                        std::function<void()> done);
     // A panel at the top of the screen for kNoticeSeconds; a new notice replaces the last.
     void showNotice(const std::string& text);
+    // The gallery's notice: the picture at `path` (shrunk) under a line of text, for
+    // kPhotoSeconds; a plain notice when the picture cannot be read.
+    void showPhotoNotice(const std::string& text, const std::string& path);
+    static constexpr float kPhotoSeconds = 2.5f;
+    static constexpr float kPhotoScale = 0.4f;
     // A question with Yes and No; one answer runs, then the question closes. Ignored while a
     // question is already open.
     void ask(const std::string& question, std::function<void()> yes, std::function<void()> no);

@@ -3,11 +3,12 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
-#include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include "stage/base/Log.h"
 #include "stage/io/FileUtils.h"
+#include "stage/render/GlContext.h"
 
 namespace stage {
 
@@ -39,12 +40,12 @@ bool hasEndMarker(const std::vector<unsigned char>& d) {
 // Every "define Huffman table" marker in the file is checked, wherever it is, so that no way
 // the reader might walk a broken file reaches an unchecked one. Bytes past the end read as 0,
 // as the reader reads them.
-bool huffmanTablesFit(const std::vector<unsigned char>& d) {
-    const auto at = [&d](size_t k) -> size_t { return k < d.size() ? d[k] : 0; };
-    for (size_t i = 0; i + 1 < d.size(); ++i) {
+bool huffmanTablesFit(const unsigned char* d, size_t size) {
+    const auto at = [d, size](size_t k) -> size_t { return k < size ? d[k] : 0; };
+    for (size_t i = 0; i + 1 < size; ++i) {
         if (d[i] != 0xFF || d[i + 1] != 0xC4) continue;
         long left = static_cast<long>((at(i + 2) << 8) | at(i + 3)) - 2;
-        for (size_t t = i + 4; left > 0 && t < d.size();) {
+        for (size_t t = i + 4; left > 0 && t < size;) {
             const size_t kind = at(t);
             if ((kind >> 4) > 1 || (kind & 15) > 3) break;  // the reader stops at this itself
             size_t symbols = 0;
@@ -58,10 +59,10 @@ bool huffmanTablesFit(const std::vector<unsigned char>& d) {
 }
 
 // Refused before stb sees it, with a log line naming the file.
-bool decoderCanTake(const std::vector<unsigned char>& d, const std::string& name) {
+bool decoderCanTake(const unsigned char* d, size_t size, const std::string& name) {
     // The reader takes a file for a JPEG when it starts with 0xFF (fill bytes may come before
     // the start marker), so every such file is checked.
-    if (!d.empty() && d[0] == 0xFF && !huffmanTablesFit(d)) {
+    if (size > 0 && d[0] == 0xFF && !huffmanTablesFit(d, size)) {
         log("Image: %s has a broken Huffman table", name.c_str());
         return false;
     }
@@ -76,13 +77,14 @@ bool Image::probe(const std::vector<unsigned char>& data, const std::string& nam
         log("Image: %s is not a PNG or JPEG file", name.c_str());
         return false;
     }
-    if (!decoderCanTake(data, name)) return false;
+    if (!decoderCanTake(data.data(), data.size(), name)) return false;
     int w = 0, h = 0, comp = 0;
     if (!stbi_info_from_memory(data.data(), static_cast<int>(data.size()), &w, &h, &comp) ||
         w <= 0 || h <= 0) {
         log("Image: cannot read the header of %s: %s", name.c_str(), stbi_failure_reason());
         return false;
     }
+    if (!checkSize(w, h, name)) return false;
     if (!hasEndMarker(data)) {
         log("Image: %s is truncated", name.c_str());
         return false;
@@ -92,13 +94,32 @@ bool Image::probe(const std::vector<unsigned char>& data, const std::string& nam
     return true;
 }
 
+bool Image::checkSize(int width, int height, const std::string& name) {
+    const int most = GlContext::maxTextureSize();
+    if (width <= most && height <= most) return true;
+    log("Image: %s is %dx%d pixels, over the largest texture (%dx%d); not loaded", name.c_str(),
+        width, height, most, most);
+    return false;
+}
+
+bool Image::fitsTexture(const unsigned char* data, size_t size, const std::string& name) {
+    int w = 0, h = 0, comp = 0;
+    if (data && !decoderCanTake(data, size, name)) return false;
+    if (!data || size > static_cast<size_t>(INT_MAX) ||
+        !stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &comp)) {
+        log("Image: cannot read the header of %s: %s", name.c_str(), stbi_failure_reason());
+        return false;
+    }
+    return checkSize(w, h, name);
+}
+
 Image Image::decode(const std::vector<unsigned char>& data, const std::string& name) {
     Image img;
     if (data.empty()) {
         log("Image: %s is empty or missing", name.c_str());
         return img;
     }
-    if (!decoderCanTake(data, name)) return img;
+    if (!fitsTexture(data.data(), data.size(), name)) return img;
     int w = 0, h = 0, comp = 0;
     unsigned char* px =
         stbi_load_from_memory(data.data(), static_cast<int>(data.size()), &w, &h, &comp, 4);

@@ -1,7 +1,7 @@
 #include "stage/sprite/Sprite.h"
 
 #include "stage/base/Log.h"
-#include "stage/core/Renderer.h"
+#include "stage/render/Renderer.h"
 #include "stage/render/SpriteFrameCache.h"
 #include "stage/render/TextureCache.h"
 
@@ -133,6 +133,8 @@ void Sprite::quadVertices(Vertex v[4]) const {
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& world) {
     if (!texture_ || rect_.size.width <= 0 || rect_.size.height <= 0) return;
+    // Fully faded out it would add nothing but its fill cost (flashes, dimmers at rest).
+    if (getDisplayedOpacity() == 0) return;
     Vertex v[4];
     quadVertices(v);
     for (Vertex& p : v) {

@@ -88,6 +88,29 @@ TEST_F(DesktopHostTest, VideoAndGalleryShowABriefNotice) {
     EXPECT_NE(overlay()->getChildByTag(HostOverlay::kTagNotice), nullptr);
 }
 
+// The gallery's notice shows the saved picture itself; without a readable picture, the text.
+TEST_F(DesktopHostTest, ANewPhotoIsShownInTheGalleryNotice) {
+    runCatcher();
+    const std::string path = s.writablePath() + "colthesFile.png";
+    std::vector<uint8_t> red(449 * 600 * 4, 255);
+    for (size_t i = 1; i < red.size(); i += 4) red[i] = red[i + 1] = 0;
+    ASSERT_TRUE(stage::Image::savePng(path, 449, 600, red.data()));
+    JNItools::callJavaStaticStringMathod("sendMSG_UpdateMediaImages", path.c_str());
+    stage::Node* notice = overlay()->getChildByTag(HostOverlay::kTagNotice);
+    ASSERT_NE(notice, nullptr);
+    auto* photo = notice->getChildByTag<stage::Sprite>(HostOverlay::kTagPhoto);
+    ASSERT_NE(photo, nullptr);
+    EXPECT_EQ(photo->getContentSize(), stage::Size(449, 600));
+    s.advance(HostOverlay::kPhotoSeconds + 0.1);
+    EXPECT_EQ(overlay()->getChildByTag(HostOverlay::kTagNotice), nullptr);
+
+    JNItools::callJavaStaticStringMathod("sendMSG_UpdateMediaImages",
+                                         (s.writablePath() + "missing.png").c_str());
+    notice = overlay()->getChildByTag(HostOverlay::kTagNotice);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->getChildByTag(HostOverlay::kTagPhoto), nullptr);
+}
+
 TEST_F(DesktopHostTest, AnalyticsGoToTheLogAndTheNetworkIsThere) {
     ZQUmeng::event("main_ClickMainBtn");
     ZQUmeng::beginLogPageView("ZQMainLayer");

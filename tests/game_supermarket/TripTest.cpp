@@ -1,4 +1,5 @@
 // Scenario tests of a shopping trip: the list, right and wrong drops, completion and the reset.
+#include <algorithm>
 #include <set>
 
 #include "HostEntryPoints.h"
@@ -187,14 +188,20 @@ TEST_F(TripTest, TheHomeButtonAndBackKeyLeadToTheMapAndReleaseTheShop) {
 
 namespace {
 
-// The ways in: the loading screen's scene number, and the host's catalogue id through the bare
-// level loader.
-TEST(SupermarketEntry, SceneNumberSixAndCatalogueIdSixtyEightOpenTheShop) {
+// The ways in: its house on the level map through the loading screen, and the host's catalogue
+// id through the bare level loader.
+TEST(SupermarketEntry, ItsHouseOnTheMapAndCatalogueIdSixtyEightOpenTheShop) {
     Scenario s;
     ASSERT_TRUE(s.boot());
-    s.run(SKLoading::scene(6));
+    // The level map scrolled to its end, where the supermarket's house stands.
+    stage::UserDefault::getInstance()->setFloatForKey("scrollviewOffset", -3930);
+    s.run(SKLoading::scene(4));
     s.advance(1.6);
+    s.tap(720, 300);
+    s.advance(2.7);  // the fade, then the loading backdrop
     EXPECT_NE(s.first<Marvo_ShoppingLayer>(), nullptr);
+    const std::vector<std::string> sent = s.analytics();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "game_SupermarketLayer:0"), sent.end());
 
     s.run(SKLoading::scene(2));
     s.advance(2.0);

@@ -2,6 +2,7 @@
 
 #include "RenderFixture.h"
 #include "stage/render/Vertex.h"
+#include "stage/sprite/Sprite.h"
 
 using namespace stage;
 
@@ -85,4 +86,27 @@ TEST_F(RenderTest, ScreenshotIsAPngOfTheWholeFrame) {
     EXPECT_EQ(left[2], 255);
     EXPECT_EQ(right[2], 0);
     EXPECT_EQ(right[3], 255);
+}
+
+// A sprite faded out to nothing costs no draw; one barely there still draws.
+TEST_F(RenderTest, AFullyFadedSpriteIsNotDrawn) {
+    writeSolidPng("w.png", 8, 8, Color4B(255, 255, 255, 255));
+    auto parent = Node::create();
+    auto faded = Sprite::create("w.png");
+    auto faint = Sprite::create("w.png");
+    ASSERT_TRUE(faded && faint);
+    faded->setOpacity(0);
+    faint->setOpacity(1);
+    faint->setBlendMode(BlendMode::Additive);  // a call of its own
+    parent->addChild(faded);
+    parent->addChild(faint);
+    renderer_->beginFrame(Size(1280, 768));
+    parent->visit(*renderer_, AffineTransform(), true);
+    renderer_->endFrame();
+    EXPECT_EQ(renderer_->drawCallsThisFrame(), 1u);
+    faded->setOpacity(255);
+    renderer_->beginFrame(Size(1280, 768));
+    parent->visit(*renderer_, AffineTransform(), true);
+    renderer_->endFrame();
+    EXPECT_EQ(renderer_->drawCallsThisFrame(), 2u);
 }
