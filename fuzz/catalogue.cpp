@@ -4,11 +4,11 @@
 
 #include "FuzzSupport.h"
 #include "PromoCatalogue.h"
-#include "ZQHttpSingleton.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::quietLog();
     if (const auto addresses = readPromoCatalogue(reinterpret_cast<const char*>(data), size))
-        for (const std::string& address : *addresses) (void)ZQHttpSingleton::md5Hex(address);
+        for (const std::string& address : *addresses)
+            if (address.size() > size) __builtin_trap();  // every address comes from the body
     return 0;
 }

@@ -4,11 +4,13 @@
 #include <stb_image_write.h>
 
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 
 #include "stage/base/Log.h"
 #include "stage/io/FileUtils.h"
 #include "stage/render/GlContext.h"
+#include "stage/render/JpegReader.h"
 
 namespace stage {
 
@@ -35,41 +37,38 @@ bool hasEndMarker(const std::vector<unsigned char>& d) {
     return false;
 }
 
-// The stb reader trusts the symbol counts of a JPEG's Huffman tables and writes past its
-// 256-entry tables when they add up to more; such a file is refused before it gets there.
-// Every "define Huffman table" marker in the file is checked, wherever it is, so that no way
-// the reader might walk a broken file reaches an unchecked one. Bytes past the end read as 0,
-// as the reader reads them.
-bool huffmanTablesFit(const unsigned char* d, size_t size) {
-    const auto at = [d, size](size_t k) -> size_t { return k < size ? d[k] : 0; };
-    for (size_t i = 0; i + 1 < size; ++i) {
-        if (d[i] != 0xFF || d[i + 1] != 0xC4) continue;
-        long left = static_cast<long>((at(i + 2) << 8) | at(i + 3)) - 2;
-        for (size_t t = i + 4; left > 0 && t < size;) {
-            const size_t kind = at(t);
-            if ((kind >> 4) > 1 || (kind & 15) > 3) break;  // the reader stops at this itself
-            size_t symbols = 0;
-            for (size_t k = 1; k <= 16; ++k) symbols += at(t + k);
-            if (symbols > 256) return false;
-            t += 17 + symbols;
-            left -= static_cast<long>(17 + symbols);
-        }
-    }
-    return true;
-}
-
-// Refused before stb sees it, with a log line naming the file.
-bool decoderCanTake(const unsigned char* d, size_t size, const std::string& name) {
-    // The reader takes a file for a JPEG when it starts with 0xFF (fill bytes may come before
-    // the start marker), so every such file is checked.
-    if (size > 0 && d[0] == 0xFF && !huffmanTablesFit(d, size)) {
-        log("Image: %s has a broken Huffman table", name.c_str());
+// The header's size, from libjpeg for a JPEG and from stb for a PNG (the stb reader is built
+// for PNG alone, so no JPEG ever reaches it); false with `why` set when it cannot be read.
+bool readHeader(const unsigned char* data, size_t size, int* w, int* h, std::string* why) {
+    if (!data || size > static_cast<size_t>(INT_MAX)) {
+        *why = "no data";
         return false;
     }
-    return true;
+    if (size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF)
+        return jpeg::readSize(data, size, w, h, why) && *w > 0 && *h > 0;
+    int comp = 0;
+    if (stbi_info_from_memory(data, static_cast<int>(size), w, h, &comp)) return true;
+    *why = stbi_failure_reason();
+    return false;
 }
 
 }  // namespace
+
+unsigned char* Image::decodeRgba(const unsigned char* data, size_t size, const std::string& name,
+                                 int* width, int* height) {
+    if (!fitsTexture(data, size, name)) return nullptr;
+    std::string why;
+    unsigned char* px = nullptr;
+    if (size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF) {
+        px = jpeg::decodeRgba(data, size, width, height, &why);
+    } else {
+        int comp = 0;
+        px = stbi_load_from_memory(data, static_cast<int>(size), width, height, &comp, 4);
+        if (!px) why = stbi_failure_reason();
+    }
+    if (!px) log("Image: cannot decode %s: %s", name.c_str(), why.c_str());
+    return px;
+}
 
 bool Image::probe(const std::vector<unsigned char>& data, const std::string& name, int* width,
                   int* height) {
@@ -77,11 +76,10 @@ bool Image::probe(const std::vector<unsigned char>& data, const std::string& nam
         log("Image: %s is not a PNG or JPEG file", name.c_str());
         return false;
     }
-    if (!decoderCanTake(data.data(), data.size(), name)) return false;
-    int w = 0, h = 0, comp = 0;
-    if (!stbi_info_from_memory(data.data(), static_cast<int>(data.size()), &w, &h, &comp) ||
-        w <= 0 || h <= 0) {
-        log("Image: cannot read the header of %s: %s", name.c_str(), stbi_failure_reason());
+    int w = 0, h = 0;
+    std::string why;
+    if (!readHeader(data.data(), data.size(), &w, &h, &why) || w <= 0 || h <= 0) {
+        log("Image: cannot read the header of %s: %s", name.c_str(), why.c_str());
         return false;
     }
     if (!checkSize(w, h, name)) return false;
@@ -103,11 +101,10 @@ bool Image::checkSize(int width, int height, const std::string& name) {
 }
 
 bool Image::fitsTexture(const unsigned char* data, size_t size, const std::string& name) {
-    int w = 0, h = 0, comp = 0;
-    if (data && !decoderCanTake(data, size, name)) return false;
-    if (!data || size > static_cast<size_t>(INT_MAX) ||
-        !stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &comp)) {
-        log("Image: cannot read the header of %s: %s", name.c_str(), stbi_failure_reason());
+    int w = 0, h = 0;
+    std::string why;
+    if (!readHeader(data, size, &w, &h, &why)) {
+        log("Image: cannot read the header of %s: %s", name.c_str(), why.c_str());
         return false;
     }
     return checkSize(w, h, name);
@@ -119,18 +116,13 @@ Image Image::decode(const std::vector<unsigned char>& data, const std::string& n
         log("Image: %s is empty or missing", name.c_str());
         return img;
     }
-    if (!fitsTexture(data.data(), data.size(), name)) return img;
-    int w = 0, h = 0, comp = 0;
-    unsigned char* px =
-        stbi_load_from_memory(data.data(), static_cast<int>(data.size()), &w, &h, &comp, 4);
-    if (!px) {
-        log("Image: cannot decode %s: %s", name.c_str(), stbi_failure_reason());
-        return img;
-    }
+    int w = 0, h = 0;
+    unsigned char* px = decodeRgba(data.data(), data.size(), name, &w, &h);
+    if (!px) return img;
     img.width = w;
     img.height = h;
     img.rgba.assign(px, px + static_cast<size_t>(w) * h * 4);
-    stbi_image_free(px);
+    std::free(px);
     return img;
 }
 

@@ -17,9 +17,9 @@
 #include "ZQMoreIconLayer.h"
 #include "harness/Scenario.h"
 #include "stage/core/Director.h"
+#include "stage/core/Scene.h"
 #include "stage/net/HttpClient.h"
 #include "stage/render/TextureCache.h"
-#include "stage/scene/Scene.h"
 #include "stage/sprite/MenuItemSprite.h"
 #include "stage/sprite/Sprite.h"
 

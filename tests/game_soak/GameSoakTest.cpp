@@ -12,8 +12,8 @@
 #include "SKLoading.h"
 #include "SoakPlayer.h"
 #include "harness/Scenario.h"
+#include "stage/core/Scene.h"
 #include "stage/render/TextureCache.h"
-#include "stage/scene/Scene.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "HostEntryPoints.h"
 #include "SKLoading.h"
 #include "StandardFade.h"
+#include "stage/core/Scene.h"
 #include "stage/render/TextureCache.h"
-#include "stage/scene/Scene.h"
 
 namespace soak {
 
