@@ -52,6 +52,30 @@ bool readHeader(const unsigned char* data, size_t size, int* w, int* h, std::str
     return false;
 }
 
+// The PNG with its empty image-data chunks left out. The stb reader copies a chunk's bytes
+// into its buffer before it has one when the first such chunk is empty (undefined, though
+// nothing is copied); an empty chunk adds no data, so dropping it changes no picture. Empty
+// when there is none to drop.
+std::vector<unsigned char> withoutEmptyDataChunks(const unsigned char* d, size_t size) {
+    const auto be32 = [d](size_t at) {
+        return (size_t(d[at]) << 24) | (size_t(d[at + 1]) << 16) | (size_t(d[at + 2]) << 8) |
+               d[at + 3];
+    };
+    std::vector<unsigned char> out;
+    size_t copied = 0;
+    for (size_t at = 8; at + 12 <= size;) {
+        const size_t length = be32(at);
+        if (length == 0 && std::memcmp(d + at + 4, "IDAT", 4) == 0) {
+            out.insert(out.end(), d + copied, d + at);
+            copied = at + 12;
+        }
+        if (length > size - at - 12) break;
+        at += 12 + length;
+    }
+    if (copied > 0) out.insert(out.end(), d + copied, d + size);
+    return out;
+}
+
 }  // namespace
 
 unsigned char* Image::decodeRgba(const unsigned char* data, size_t size, const std::string& name,
@@ -62,6 +86,11 @@ unsigned char* Image::decodeRgba(const unsigned char* data, size_t size, const s
     if (size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF) {
         px = jpeg::decodeRgba(data, size, width, height, &why);
     } else {
+        const std::vector<unsigned char> cleaned = withoutEmptyDataChunks(data, size);
+        if (!cleaned.empty()) {
+            data = cleaned.data();
+            size = cleaned.size();
+        }
         int comp = 0;
         px = stbi_load_from_memory(data, static_cast<int>(size), width, height, &comp, 4);
         if (!px) why = stbi_failure_reason();
