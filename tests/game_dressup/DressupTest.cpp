@@ -4,6 +4,9 @@
 
 #include "DressupFixture.h"
 #include "Game/dressup/DressupData.h"
+#include "HostEntryPoints.h"
+#include "SKLoading.h"
+#include "SceneNumbers.h"
 #include "ZQMarvoChooseLayer.h"
 #include "stage/render/TextureCache.h"
 
@@ -13,6 +16,19 @@ using namespace dressup;
 namespace {
 
 // ---- the scene ----
+
+// The first house of the map (through the loading screen) and catalogue id 67 (through the bare
+// level loader) both open the game.
+TEST_F(DressupTest, TheLoadingScreenAndCatalogueId67OpenTheGame) {
+    s.run(SKLoading::scene(scenes::kDressUp));
+    s.advance(1.6);
+    EXPECT_NE(s.first<changeClothesLayer>(), nullptr);
+    s.run(stage::Scene::create());
+    ASSERT_TRUE(s.boot());
+    nativeOpenLevel(67);
+    s.advance(0.2);
+    EXPECT_NE(s.first<changeClothesLayer>(), nullptr);
+}
 
 TEST_F(DressupTest, OpensOnTheGlassesWithTheLionGreetingAfterTwoSeconds) {
     open({1});  // the greeting's bit: "hi"
