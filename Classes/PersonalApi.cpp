@@ -3,10 +3,10 @@
 #include <cstdio>
 #include "stage/io/DictionaryList.h"
 #include "stage/io/Plist.h"
-#include "stage/render/Animate.h"
 #include "stage/render/Animation.h"
 #include "stage/render/Framebuffer.h"
 #include "stage/render/SpriteFrameCache.h"
+#include "stage/sprite/Animate.h"
 #include "stage/sprite/Sprite.h"
 #include "stage/sprite/SpriteBatchNode.h"
 

@@ -1,7 +1,7 @@
 #include "WinLayer.h"
 
 #include "WinLayerData.h"
-#include "stage/scene/LayerColor.h"
+#include "stage/core/LayerColor.h"
 #include "stage/sprite/Menu.h"
 #include "stage/sprite/MenuItemImage.h"
 #include "stage/sprite/Sprite.h"

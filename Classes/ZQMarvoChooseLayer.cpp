@@ -7,10 +7,10 @@
 #include "ZQMarvoChooseLayerData.h"
 #include "ZQUmeng.h"
 #include "ZQUserSingleton.h"
-#include "stage/render/Animate.h"
 #include "stage/render/Animation.h"
 #include "stage/render/SpriteFrameCache.h"
 #include "stage/render/TextureCache.h"
+#include "stage/sprite/Animate.h"
 #include "stage/sprite/MenuItemSprite.h"
 
 using namespace marvomap;

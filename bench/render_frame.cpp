@@ -9,12 +9,12 @@
 
 #include "stage/base/Singletons.h"
 #include "stage/core/Director.h"
+#include "stage/core/Scene.h"
 #include "stage/io/FileUtils.h"
 #include "stage/render/GlContext.h"
 #include "stage/render/GlRenderer.h"
 #include "stage/render/Image.h"
 #include "stage/render/TextureCache.h"
-#include "stage/scene/Scene.h"
 #include "stage/sprite/Sprite.h"
 #include "support/FrameBench.h"
 

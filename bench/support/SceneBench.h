@@ -17,7 +17,7 @@
 #include <string>
 
 #include "FrameBench.h"
-#include "stage/scene/Scene.h"
+#include "stage/core/Scene.h"
 
 namespace bench {
 

@@ -1,6 +1,6 @@
 #include "stage/action/ActionInstant.h"
 
-#include "stage/scene/Node.h"
+#include "stage/core/Node.h"
 
 namespace stage {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <utility>
 
-#include "stage/action/Action.h"
 #include "stage/base/Types.h"
+#include "stage/core/Action.h"
 
 namespace stage {
 

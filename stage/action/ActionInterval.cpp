@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "stage/scene/Node.h"
+#include "stage/core/Node.h"
 
 namespace stage {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "stage/action/Action.h"
 #include "stage/base/Types.h"
+#include "stage/core/Action.h"
 
 namespace stage {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "stage/base/Log.h"
-#include "stage/scene/Node.h"
+#include "stage/core/Node.h"
 
 namespace stage {
 

@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "stage/action/Action.h"
+#include "stage/core/Action.h"
 
 namespace stage {
 

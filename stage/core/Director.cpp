@@ -4,9 +4,9 @@
 
 #include "stage/base/Log.h"
 #include "stage/base/Singletons.h"
-#include "stage/core/Renderer.h"
+#include "stage/core/Scene.h"
 #include "stage/core/TransitionFade.h"
-#include "stage/scene/Scene.h"
+#include "stage/render/Renderer.h"
 
 namespace stage {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "stage/action/Action.h"
+#include "stage/core/Action.h"
 
 namespace stage {
 

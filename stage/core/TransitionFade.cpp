@@ -4,7 +4,7 @@
 
 #include "stage/base/Log.h"
 #include "stage/core/Director.h"
-#include "stage/core/Renderer.h"
+#include "stage/render/Renderer.h"
 
 namespace stage {
 

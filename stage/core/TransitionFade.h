@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stage/scene/Scene.h"
+#include "stage/core/Scene.h"
 
 namespace stage {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "stage/base/Ptr.h"
-#include "stage/core/Renderer.h"
 #include "stage/render/Framebuffer.h"
+#include "stage/render/Renderer.h"
 #include "stage/render/Texture2D.h"
 #include "stage/render/Vertex.h"
 

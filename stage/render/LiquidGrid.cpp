@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "stage/core/Renderer.h"
+#include "stage/render/Renderer.h"
 
 namespace stage {
 

@@ -4,8 +4,8 @@
 
 #include "stage/base/Ptr.h"
 #include "stage/base/Types.h"
-#include "stage/core/GridEffect.h"
 #include "stage/render/Framebuffer.h"
+#include "stage/render/GridEffect.h"
 #include "stage/render/Vertex.h"
 
 namespace stage {

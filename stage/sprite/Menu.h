@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "stage/base/Ptr.h"
-#include "stage/scene/Layer.h"
+#include "stage/core/Layer.h"
 #include "stage/sprite/MenuItem.h"
 
 namespace stage {

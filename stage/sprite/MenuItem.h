@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "stage/base/Ptr.h"
-#include "stage/scene/Node.h"
+#include "stage/core/Node.h"
 
 namespace stage {
 

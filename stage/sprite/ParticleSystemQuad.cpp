@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "stage/base/Log.h"
-#include "stage/core/Renderer.h"
 #include "stage/io/Plist.h"
+#include "stage/render/Renderer.h"
 #include "stage/render/TextureCache.h"
 
 namespace stage {

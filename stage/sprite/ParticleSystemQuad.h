@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "stage/base/Ptr.h"
+#include "stage/core/Node.h"
 #include "stage/render/Texture2D.h"
 #include "stage/render/Vertex.h"
-#include "stage/scene/Node.h"
 
 namespace stage {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "stage/base/Log.h"
-#include "stage/core/Renderer.h"
+#include "stage/render/Renderer.h"
 
 namespace stage {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "stage/base/Ptr.h"
-#include "stage/scene/Node.h"
+#include "stage/core/Node.h"
 #include "stage/sprite/Sprite.h"
 
 namespace stage {

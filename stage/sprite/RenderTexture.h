@@ -3,8 +3,8 @@
 #include <string>
 
 #include "stage/base/Ptr.h"
+#include "stage/core/Node.h"
 #include "stage/render/Framebuffer.h"
-#include "stage/scene/Node.h"
 #include "stage/sprite/Sprite.h"
 
 namespace stage {

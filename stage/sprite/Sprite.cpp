@@ -1,7 +1,7 @@
 #include "stage/sprite/Sprite.h"
 
 #include "stage/base/Log.h"
-#include "stage/core/Renderer.h"
+#include "stage/render/Renderer.h"
 #include "stage/render/SpriteFrameCache.h"
 #include "stage/render/TextureCache.h"
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "stage/base/Ptr.h"
+#include "stage/core/Node.h"
 #include "stage/render/SpriteFrame.h"
 #include "stage/render/Texture2D.h"
 #include "stage/render/Vertex.h"
-#include "stage/scene/Node.h"
 
 namespace stage {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "stage/base/Ptr.h"
+#include "stage/core/Node.h"
 #include "stage/render/Texture2D.h"
-#include "stage/scene/Node.h"
 
 namespace stage {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "stage/core/Director.h"
-#include "stage/core/Renderer.h"
+#include "stage/render/Renderer.h"
 #include "stage/ui/ScreenDensity.h"
 
 namespace stage {

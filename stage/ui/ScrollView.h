@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "stage/scene/Layer.h"
+#include "stage/core/Layer.h"
 
 namespace stage {
 

@@ -13,11 +13,11 @@
 #include "stage/base/Random.h"
 #include "stage/base/Singletons.h"
 #include "stage/core/Director.h"
+#include "stage/core/Node.h"
+#include "stage/core/Scene.h"
 #include "stage/host/Host.h"
 #include "stage/io/FileUtils.h"
 #include "stage/platform/HeadlessRunner.h"
-#include "stage/scene/Node.h"
-#include "stage/scene/Scene.h"
 
 #ifndef SEASIDE_ASSET_ROOT
 #define SEASIDE_ASSET_ROOT ""

@@ -1,13 +1,13 @@
 #include "RenderFixture.h"
 #include "stage/action/ActionComposite.h"
+#include "stage/action/Liquid.h"
 #include "stage/base/Random.h"
 #include "stage/core/Director.h"
-#include "stage/render/Animate.h"
-#include "stage/render/Liquid.h"
-#include "stage/render/ProgressTo.h"
-#include "stage/scene/Scene.h"
+#include "stage/core/Scene.h"
+#include "stage/sprite/Animate.h"
 #include "stage/sprite/ParticleSystemQuad.h"
 #include "stage/sprite/ProgressTimer.h"
+#include "stage/sprite/ProgressTo.h"
 #include "stage/sprite/Sprite.h"
 
 using namespace stage;

@@ -12,6 +12,7 @@
 #include "stage/base/Log.h"
 #include "stage/base/Singletons.h"
 #include "stage/core/Director.h"
+#include "stage/core/Node.h"
 #include "stage/io/FileUtils.h"
 #include "stage/render/Framebuffer.h"
 #include "stage/render/GlContext.h"
@@ -19,7 +20,6 @@
 #include "stage/render/Image.h"
 #include "stage/render/SpriteFrameCache.h"
 #include "stage/render/TextureCache.h"
-#include "stage/scene/Node.h"
 
 // One headless GL context for the whole program; every test gets a fresh asset folder, fresh
 // caches and a renderer whose screen is the design size.

@@ -7,8 +7,8 @@
 
 #include "stage/base/Singletons.h"
 #include "stage/core/Director.h"
-#include "stage/core/Renderer.h"
-#include "stage/scene/Scene.h"
+#include "stage/core/Scene.h"
+#include "stage/render/Renderer.h"
 #include "stage/ui/ScreenDensity.h"
 
 using stage::Size;

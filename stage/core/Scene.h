@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stage/scene/Node.h"
+#include "stage/core/Node.h"
 
 namespace stage {
 

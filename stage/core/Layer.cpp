@@ -1,4 +1,4 @@
-#include "stage/scene/Layer.h"
+#include "stage/core/Layer.h"
 
 #include <algorithm>
 

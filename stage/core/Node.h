@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "stage/action/Action.h"
 #include "stage/base/Ptr.h"
 #include "stage/base/Types.h"
+#include "stage/core/Action.h"
 
 namespace stage {
 

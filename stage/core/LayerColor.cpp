@@ -1,7 +1,7 @@
-#include "stage/scene/LayerColor.h"
+#include "stage/core/LayerColor.h"
 
 #include "stage/core/Director.h"
-#include "stage/core/Renderer.h"
+#include "stage/render/Renderer.h"
 
 namespace stage {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "stage/core/KeypadDispatcher.h"
+#include "stage/core/Node.h"
 #include "stage/core/Touch.h"
 #include "stage/core/TouchDispatcher.h"
-#include "stage/scene/Node.h"
 
 namespace stage {
 

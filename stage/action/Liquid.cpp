@@ -1,8 +1,8 @@
-#include "stage/render/Liquid.h"
+#include "stage/action/Liquid.h"
 
 #include "stage/core/Director.h"
+#include "stage/core/Node.h"
 #include "stage/render/LiquidGrid.h"
-#include "stage/scene/Node.h"
 
 namespace stage {
 

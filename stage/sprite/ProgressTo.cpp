@@ -1,4 +1,4 @@
-#include "stage/render/ProgressTo.h"
+#include "stage/sprite/ProgressTo.h"
 
 #include "stage/sprite/ProgressTimer.h"
 

@@ -1,4 +1,4 @@
-#include "stage/scene/Scene.h"
+#include "stage/core/Scene.h"
 
 #include "stage/core/Director.h"
 

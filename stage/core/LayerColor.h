@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stage/scene/Layer.h"
+#include "stage/core/Layer.h"
 
 namespace stage {
 

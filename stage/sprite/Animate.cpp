@@ -1,4 +1,4 @@
-#include "stage/render/Animate.h"
+#include "stage/sprite/Animate.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "stage/scene/Node.h"
+#include "stage/core/Node.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,9 +6,9 @@
 #include "stage/base/Log.h"
 #include "stage/core/ActionManager.h"
 #include "stage/core/Director.h"
-#include "stage/core/GridEffect.h"
 #include "stage/core/Scheduler.h"
 #include "stage/core/Touch.h"
+#include "stage/render/GridEffect.h"
 
 namespace stage {
 namespace {

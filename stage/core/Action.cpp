@@ -1,7 +1,7 @@
-#include "stage/action/Action.h"
+#include "stage/core/Action.h"
 
 #include "stage/base/Log.h"
-#include "stage/scene/Node.h"
+#include "stage/core/Node.h"
 
 namespace stage {
 

@@ -1,1 +1,0 @@
-// Placeholder so that an empty folder group still forms a library.
