@@ -5,6 +5,8 @@
 #include "Session.h"
 #include "host/DesktopHostApp.h"
 #include "host/VolumeControl.h"
+#include "stage/base/Singletons.h"
+#include "stage/core/Director.h"
 #include "stage/host/Host.h"
 #include "stage/platform/DesktopRunner.h"
 
@@ -45,6 +47,10 @@ int runPlay(const CommandLine& cl, bool* noWindow) {
     handlers.enterForeground = [&app] { app.applicationWillEnterForeground(); };
     std::fprintf(stderr, "seaside: playing (settings in %s)\n", session.writable().c_str());
     const int code = runner.run(handlers);
-    stage::host::Host::reset();
+    // Stop and join what the engine still runs (the HTTP worker and a transfer in flight, the
+    // audio thread) while the window's GL context is still up, not in static destruction. The
+    // scene goes first, so that leaving it does not start the audio again.
+    stage::Director::reset();
+    stage::resetAllSingletons();
     return code;
 }

@@ -13,6 +13,7 @@
 #include "host/DesktopHostApp.h"
 #include "host/ObservedHost.h"
 #include "stage/base/Log.h"
+#include "stage/base/Singletons.h"
 #include "stage/core/Director.h"
 #include "stage/host/Host.h"
 #include "stage/platform/HeadlessRunner.h"
@@ -117,8 +118,12 @@ int runTour(const CommandLine& cl) {
                                    std::filesystem::copy_options::overwrite_existing, ec);
         std::printf("seaside: tour wrote %zu screenshots, %s and %s to %s\n", walk.shots().size(),
                     tour::TourRunner::kContactSheet, tour::TourRunner::kEventLog, out.c_str());
+        // Stop and join what the engine still runs (the HTTP worker and a transfer in flight,
+        // the audio thread) while the GL context and the promotion server are still up, rather
+        // than leave it to static destruction and the leak checker at exit. The scene goes
+        // first, so that leaving it does not start the audio again.
         stage::Director::reset();
-        stage::host::Host::reset();
+        stage::resetAllSingletons();
     }
     if (!ownWritable.empty()) std::filesystem::remove_all(ownWritable, ec);
     return code;

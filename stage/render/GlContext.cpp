@@ -4,6 +4,8 @@
 #include <EGL/eglext.h>
 #include <GLES2/gl2.h>
 
+#include <atomic>
+
 #include "stage/base/Log.h"
 
 namespace stage {
@@ -12,6 +14,7 @@ namespace {
 
 unsigned g_generation = 0;
 unsigned g_liveGeneration = 0;
+std::atomic<int> g_maxTextureSize{GlContext::kDefaultMaxTextureSize};
 
 }  // namespace
 
@@ -20,6 +23,16 @@ unsigned GlContext::currentGeneration() {
 }
 unsigned GlContext::liveGeneration() {
     return g_liveGeneration;
+}
+
+int GlContext::maxTextureSize() {
+    return g_maxTextureSize.load(std::memory_order_relaxed);
+}
+
+void GlContext::readLimits() {
+    GLint most = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &most);
+    g_maxTextureSize.store(most > 0 ? most : kDefaultMaxTextureSize, std::memory_order_relaxed);
 }
 
 std::unique_ptr<GlContext> GlContext::createHeadless() {
@@ -58,6 +71,7 @@ std::unique_ptr<GlContext> GlContext::createHeadless() {
     ctx->context_ = context;
     if (!ctx->makeCurrent()) return nullptr;
     ctx->generation_ = g_liveGeneration = ++g_generation;
+    readLimits();
     return ctx;
 }
 
@@ -68,6 +82,7 @@ std::unique_ptr<GlContext> GlContext::adoptCurrent() {
     }
     auto ctx = std::unique_ptr<GlContext>(new GlContext());
     ctx->generation_ = g_liveGeneration = ++g_generation;
+    readLimits();
     return ctx;
 }
 
@@ -87,7 +102,10 @@ std::string GlContext::rendererName() const {
 }
 
 GlContext::~GlContext() {
-    if (generation_ == g_liveGeneration) g_liveGeneration = 0;
+    if (generation_ == g_liveGeneration) {
+        g_liveGeneration = 0;
+        g_maxTextureSize.store(kDefaultMaxTextureSize, std::memory_order_relaxed);
+    }
     if (!headless_) return;
     auto display = static_cast<EGLDisplay>(display_);
     if (context_) {

@@ -30,8 +30,14 @@ class GlContext {
     // Generation of the context alive now, 0 when there is none.
     static unsigned liveGeneration();
 
+    // The largest texture width and height: read from the context when one is made, and
+    // kDefaultMaxTextureSize while none is up. Safe to call from any thread.
+    static int maxTextureSize();
+    static constexpr int kDefaultMaxTextureSize = 4096;
+
   private:
     GlContext() = default;
+    static void readLimits();
 
     bool headless_ = false;
     void* display_ = nullptr;

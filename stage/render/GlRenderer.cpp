@@ -157,6 +157,9 @@ void GlRenderer::endFrame() {
         log("GlRenderer: %zu render targets left open at the end of a frame", targets_.size() - 1);
         targets_.resize(1);
     }
+    // Off screen no buffer swap hands the frame to the driver, which meanwhile keeps every
+    // texture the pending frames used, deleted or not: memory would grow with each scene.
+    if (screenFbo_) glFlush();
 }
 
 void GlRenderer::bindTarget(const Target& t) {

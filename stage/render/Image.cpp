@@ -3,10 +3,12 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <climits>
 #include <cstring>
 
 #include "stage/base/Log.h"
 #include "stage/io/FileUtils.h"
+#include "stage/render/GlContext.h"
 
 namespace stage {
 
@@ -47,6 +49,7 @@ bool Image::probe(const std::vector<unsigned char>& data, const std::string& nam
         log("Image: cannot read the header of %s: %s", name.c_str(), stbi_failure_reason());
         return false;
     }
+    if (!checkSize(w, h, name)) return false;
     if (!hasEndMarker(data)) {
         log("Image: %s is truncated", name.c_str());
         return false;
@@ -56,12 +59,31 @@ bool Image::probe(const std::vector<unsigned char>& data, const std::string& nam
     return true;
 }
 
+bool Image::checkSize(int width, int height, const std::string& name) {
+    const int most = GlContext::maxTextureSize();
+    if (width <= most && height <= most) return true;
+    log("Image: %s is %dx%d pixels, over the largest texture (%dx%d); not loaded", name.c_str(),
+        width, height, most, most);
+    return false;
+}
+
+bool Image::fitsTexture(const unsigned char* data, size_t size, const std::string& name) {
+    int w = 0, h = 0, comp = 0;
+    if (!data || size > static_cast<size_t>(INT_MAX) ||
+        !stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &comp)) {
+        log("Image: cannot read the header of %s: %s", name.c_str(), stbi_failure_reason());
+        return false;
+    }
+    return checkSize(w, h, name);
+}
+
 Image Image::decode(const std::vector<unsigned char>& data, const std::string& name) {
     Image img;
     if (data.empty()) {
         log("Image: %s is empty or missing", name.c_str());
         return img;
     }
+    if (!fitsTexture(data.data(), data.size(), name)) return img;
     int w = 0, h = 0, comp = 0;
     unsigned char* px =
         stbi_load_from_memory(data.data(), static_cast<int>(data.size()), &w, &h, &comp, 4);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,14 +16,22 @@ class Image {
 
     bool empty() const { return width <= 0 || height <= 0; }
 
-    // `name` is used in log lines. Returns an empty image (logged) for data it cannot decode.
+    // `name` is used in log lines. Returns an empty image (logged) for data it cannot decode or
+    // a picture too big (checkSize).
     static Image decode(const std::vector<unsigned char>& data, const std::string& name);
     // Reads an asset (or absolute) path through FileUtils.
     static Image loadFile(const std::string& path);
     // Width and height from the header alone; false (logged) for something that is not a
-    // complete PNG or JPEG. Cheap: no pixel is decoded.
+    // complete PNG or JPEG, or is too big (checkSize). Cheap: no pixel is decoded.
     static bool probe(const std::vector<unsigned char>& data, const std::string& name, int* width,
                       int* height);
+
+    // False (logged) for a picture wider or higher than the largest texture the renderer can
+    // hold: such a file is never decoded, whatever its source.
+    static bool checkSize(int width, int height, const std::string& name);
+    // Reads the header of PNG or JPEG bytes and checks its size; false (logged) when the header
+    // cannot be read or the picture is too big.
+    static bool fitsTexture(const unsigned char* data, size_t size, const std::string& name);
 
     // Writes `rgba` (rows from the top) as PNG; false (logged) on failure.
     static bool savePng(const std::string& path, int width, int height, const uint8_t* rgba);

@@ -55,6 +55,8 @@ Ptr<Texture2D> Texture2D::createWithImage(const Image& image, const std::string&
         log("Texture2D: no pixels for %s", name.empty() ? "an image" : name.c_str());
         return nullptr;
     }
+    if (!Image::checkSize(image.width, image.height, name.empty() ? "an image" : name))
+        return nullptr;
     auto tex = Ptr<Texture2D>(new Texture2D(image.width, image.height, name));
     tex->pixels_ = image.rgba;
     Image::premultiply(tex->pixels_.data(), tex->pixels_.size() / 4);
@@ -73,17 +75,16 @@ Ptr<Texture2D> Texture2D::createRenderTarget(int width, int height) {
 }
 
 bool Texture2D::decodePixels() {
-    if (!pixels_.empty()) return true;
+    if (!pixels_.empty() || !decoded_.empty()) return true;
     if (fileData_.empty()) return false;
-    Image img = Image::decode(fileData_, name_);
-    if (img.empty()) return false;
-    if (img.width != width_ || img.height != height_) {
-        log("Texture2D: %s decodes to %dx%d, its header said %dx%d", name_.c_str(), img.width,
-            img.height, width_, height_);
+    decoded_ = DecodedPixels::decode(fileData_.data(), fileData_.size(), name_);
+    if (decoded_.empty()) return false;
+    if (decoded_.width() != width_ || decoded_.height() != height_) {
+        log("Texture2D: %s decodes to %dx%d, its header said %dx%d", name_.c_str(),
+            decoded_.width(), decoded_.height(), width_, height_);
+        decoded_.reset();
         return false;
     }
-    pixels_ = std::move(img.rgba);
-    Image::premultiply(pixels_.data(), pixels_.size() / 4);
     return true;
 }
 
@@ -102,10 +103,11 @@ unsigned Texture2D::glName() {
     glBindTexture(GL_TEXTURE_2D, glName_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     setSampling();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 renderTarget_ ? nullptr : pixels_.data());
-    // A file-backed texture can decode again on a new context; keep only the encoded bytes.
-    if (!fileData_.empty()) std::vector<uint8_t>().swap(pixels_);
+    const uint8_t* pixels = nullptr;
+    if (!renderTarget_) pixels = pixels_.empty() ? decoded_.data() : pixels_.data();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    // GL holds the pixels now; a file-backed texture decodes again on a new context.
+    decoded_.reset();
     return glName_;
 }
 

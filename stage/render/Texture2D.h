@@ -7,13 +7,15 @@
 
 #include "stage/base/Ptr.h"
 #include "stage/base/Types.h"
+#include "stage/render/DecodedPixels.h"
 #include "stage/render/Image.h"
 
 namespace stage {
 
 // A picture the renderer can draw. Its size is known from the file header alone, so game logic
-// runs without a GL context; pixels are decoded and uploaded on first draw. Colour is stored with
-// premultiplied alpha. One texel is one design point.
+// runs without a GL context; pixels are decoded and uploaded on first draw, and the decoded
+// buffer is freed once GL holds it. Colour is stored with premultiplied alpha. One texel is one
+// design point.
 class Texture2D {
   public:
     ~Texture2D();
@@ -58,7 +60,8 @@ class Texture2D {
     int height_;
     std::string name_;
     std::vector<unsigned char> fileData_;  // encoded source, kept to re-upload on a new context
-    std::vector<uint8_t> pixels_;          // premultiplied, rows from the top; dropped on upload
+    DecodedPixels decoded_;                // from fileData_, only until the upload
+    std::vector<uint8_t> pixels_;          // premultiplied, rows from the top; no file behind
     bool flippedY_ = false;
     bool renderTarget_ = false;
     bool broken_ = false;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "LocalHttpServer.h"
+#include "OversizedPng.h"
 #include "PromoFixtures.h"
 #include "ZQMainLayer.h"
 #include "ZQMoreIconLayer.h"
@@ -199,6 +200,26 @@ TEST(PromotionBoard, IconReplacedByADownloadShowsItsNewPicture) {
     EXPECT_EQ(shown(board), name);
     auto* normal = dynamic_cast<stage::Sprite*>(board->icon()->getNormalImage());
     EXPECT_NE(normal->getTexture().get(), before.get());
+}
+
+// A downloaded icon of 20,000 x 20,000 pixels (a small file) is refused from its header: the
+// board keeps its picture and the next icon still shows. No GL context here: the limit is 4096.
+TEST(PromotionBoard, OversizedIconIsRefusedAndSkipped) {
+    Scenario s;
+    writeFile(cacheDir(s) + ZQHttpSingleton::md5Hex("huge") + ".png",
+              seaside::test::oversizedPng(20000, 20000));
+    writeFile(cacheDir(s) + ZQHttpSingleton::md5Hex("wide") + ".png",
+              seaside::test::oversizedPng(4097, 1));
+    const std::vector<std::string> icons = ZQHttpSingleton::getInstance()->getIconsArray();
+    ASSERT_EQ(icons.size(), 2u);
+    stage::Log::clear();
+    ZQMoreIconLayer* board = showBoard(s);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(shown(board), "");
+    EXPECT_TRUE(stage::Log::contains(icons[0]));
+    EXPECT_TRUE(stage::Log::contains("largest texture"));
+    s.advance(17.2);
+    EXPECT_EQ(shown(board), "");
 }
 
 TEST(PromotionBoard, HomeScreenHangsItUp) {

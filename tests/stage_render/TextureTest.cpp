@@ -1,4 +1,7 @@
+#include <GLES2/gl2.h>
+
 #include "GreyJpeg.h"
+#include "OversizedPng.h"
 #include "RenderFixture.h"
 #include "stage/render/Vertex.h"
 
@@ -46,6 +49,32 @@ TEST_F(RenderTest, BadPicturesLogTheirNameAndYieldNothing) {
         EXPECT_EQ(TextureCache::getInstance()->addImage(c.file), nullptr) << c.file;
         EXPECT_TRUE(logged(c.logText)) << c.file;
     }
+}
+
+// A picture wider or higher than the largest texture the GL context holds is refused from its
+// header, before anything is decoded; one that just fits still loads and draws.
+TEST_F(RenderTest, PicturesOverTheLargestTextureAreRefusedBeforeDecoding) {
+    GLint most = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &most);
+    ASSERT_GT(most, 0);
+    EXPECT_EQ(GlContext::maxTextureSize(), most);
+    const uint32_t side = static_cast<uint32_t>(most);
+    writeFile("huge.png", seaside::test::oversizedPng(20000, 20000));
+    writeFile("wide.png", seaside::test::oversizedPng(side + 1, 1));
+    writeFile("high.png", seaside::test::oversizedPng(1, side + 1));
+    writeFile("fits.png", seaside::test::oversizedPng(side, 1));
+    for (const char* file : {"huge.png", "wide.png", "high.png"}) {
+        SCOPED_TRACE(file);
+        Log::clear();
+        EXPECT_EQ(TextureCache::getInstance()->addImage(file), nullptr);
+        EXPECT_TRUE(logged(file));
+        EXPECT_TRUE(logged("largest texture"));
+        EXPECT_TRUE(Image::loadFile(file).empty());
+    }
+    auto fits = TextureCache::getInstance()->addImage("fits.png");
+    ASSERT_NE(fits, nullptr);
+    EXPECT_NE(fits->glName(), 0u);
+    EXPECT_FALSE(Image::loadFile("fits.png").empty());
 }
 
 TEST_F(RenderTest, JpegPicturesLoadAndDraw) {
