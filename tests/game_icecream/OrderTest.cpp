@@ -1,5 +1,6 @@
 // Scenario tests of the shop's orders: the customers in turn, their lines, the signs, the
 // weather, serving and the ways in and out.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -239,6 +240,23 @@ TEST_F(Orders, TheIceCreamHouseOpensTheShopAndTheBackKeyLeadsToTheMap) {
     EXPECT_EQ(
         stage::TextureCache::getInstance()->textureForKey("s186icecream/image/s186iceImage.png"),
         nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(IcecreamWithoutItsPictures, TheShopIsNotBuiltAndTheLogSaysWhy) {
+    const std::string empty = testing::TempDir() + "icecream-no-assets/";
+    std::filesystem::create_directories(empty);
+    Scenario::Options options;
+    options.assets = empty;
+    Scenario s(options);
+    EXPECT_EQ(ZQIcecream_JuiceLayer::scene(), nullptr);
+    bool said = false;
+    for (const std::string& line : stage::Log::lines())
+        said |= line.find("ZQIcecream_JuiceLayer: no product sheet") != std::string::npos;
+    EXPECT_TRUE(said);
 }
 
 }  // namespace

@@ -76,13 +76,11 @@ bool ZQIcecream_JuiceLayer::init() {
 
     animal = addSprite(kLion.standing, kAnimalStart, 0, this);
     addSprite(kCounter, kCounterAt, 0, this)->setScaleX(kBackgroundScaleX);
-    if (auto ok = Sprite::create(kOkImage)) {
-        ok->setPosition(kOkAt);
-        addChild(ok, kOkZ);
-        okButton = ok.get();
-    } else {
-        okButton = addSprite("", kOkAt, kOkZ, this);
-    }
+    auto ok = Sprite::create(kOkImage);  // logged when missing; an empty stand-in keeps play going
+    if (!ok) ok = Sprite::create();
+    ok->setPosition(kOkAt);
+    addChild(ok, kOkZ);
+    okButton = ok.get();
     okButton->setVisible(false);
     okButton->setScale(0);
     titleBoard = addSprite(kTitleSign, kTitleAt, 0, this);
