@@ -126,12 +126,17 @@ TEST(TourJourneys, EverySectionMustEndOnTheHomeScreen) {
     EXPECT_TRUE(tour::onHomeScreen());
 }
 
-TEST(TourRunner, ASeedStepMakesTheDrawsAfterItTheSameWhateverCameBefore) {
+// Steps played on an empty scene.
+class TourSteps : public ::testing::Test {
+  protected:
+    void SetUp() override { s.run(stage::Scene::create()); }
     harness::Scenario s;
-    s.run(stage::Scene::create());
     stage::HeadlessRunner runner;
     tour::EventLog events;
-    tour::TourRunner walk(runner, events, s.writablePath());
+    tour::TourRunner walk{runner, events, s.writablePath()};
+};
+
+TEST_F(TourSteps, ASeedStepMakesTheDrawsAfterItTheSameWhateverCameBefore) {
     auto drawsAfterSeed = [&](int drawsBefore) {
         for (int i = 0; i < drawsBefore; ++i) stage::arc4random();
         walk.run({tour::seed(42)});
@@ -139,6 +144,13 @@ TEST(TourRunner, ASeedStepMakesTheDrawsAfterItTheSameWhateverCameBefore) {
     };
     EXPECT_EQ(drawsAfterSeed(0), drawsAfterSeed(7));
     EXPECT_EQ(runner.framesRun(), 0u) << "a seed takes no time";
+}
+
+TEST_F(TourSteps, ARandomStepQueuesTheValuesOfTheNextDraws) {
+    walk.run({tour::scriptRandom({5, 9})});
+    EXPECT_EQ(stage::arc4random(), 5u);
+    EXPECT_EQ(stage::arc4random(), 9u);
+    EXPECT_EQ(runner.framesRun(), 0u) << "queuing takes no time";
 }
 
 }  // namespace

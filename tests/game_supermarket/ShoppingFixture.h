@@ -8,6 +8,7 @@
 
 #include "Game/s188supermarket/Marvo_ShoppingLayer.h"
 #include "Game/s188supermarket/ObjSprite.h"
+#include "Game/s188supermarket/ShelfStock.h"
 #include "Game/s188supermarket/ShoppingData.h"
 #include "harness/Scenario.h"
 #include "stage/stage.h"
@@ -42,19 +43,8 @@ class ShoppingTest : public ::testing::Test {
         ASSERT_NE(game, nullptr);
         if (ready) s.advance(kReady);
     }
-    // The draws that make randomlySort over 1..39 put `list` first.
     static std::vector<uint32_t> listDraws(const std::vector<int>& list) {
-        std::vector<int> kinds;
-        for (int k = 1; k <= supermarket::kKindCount; ++k) kinds.push_back(k);
-        std::vector<uint32_t> draws;
-        for (size_t i = 0; i < kinds.size(); ++i) {
-            size_t j = i;
-            if (i < list.size())
-                while (kinds[j] != list[i]) ++j;
-            draws.push_back(static_cast<uint32_t>(j - i));
-            std::swap(kinds[i], kinds[j]);
-        }
-        return draws;
+        return supermarket::drawsListingFirst(list, supermarket::kKindCount);
     }
     // The layer point of a shelf item.
     Vec2 onScreen(const ObjSprite* item) const {

@@ -155,6 +155,20 @@ void nudge(ShelfPlace& p) {
 
 }  // namespace
 
+std::vector<uint32_t> drawsListingFirst(const std::vector<int>& first, int n) {
+    std::vector<int> kinds;
+    for (int k = 1; k <= n; ++k) kinds.push_back(k);
+    std::vector<uint32_t> draws;
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        size_t j = i;
+        if (i < first.size())
+            while (j + 1 < kinds.size() && kinds[j] != first[i]) ++j;
+        draws.push_back(static_cast<uint32_t>(j - i));
+        std::swap(kinds[i], kinds[j]);
+    }
+    return draws;
+}
+
 std::string itemFrameName(int kind) {
     char name[64];
     std::snprintf(name, sizeof name, kItemFrame, kind);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,10 @@ void randomlySort(std::vector<T>& list) {
         std::swap(list[i], list[j]);
     }
 }
+
+// The draws that make randomlySort over the kinds 1..n start with `first` (for scripting a
+// known shopping list).
+std::vector<uint32_t> drawsListingFirst(const std::vector<int>& first, int n);
 
 // The sheet frames of a kind's item picture and of its word.
 std::string itemFrameName(int kind);
