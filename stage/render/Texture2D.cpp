@@ -74,6 +74,18 @@ Ptr<Texture2D> Texture2D::createRenderTarget(int width, int height) {
     return tex;
 }
 
+bool Texture2D::needsUpload() const {
+    if (renderTarget_ || broken_ || fileData_.empty()) return false;
+    return !(glName_ && glGeneration_ == GlContext::liveGeneration());
+}
+
+void Texture2D::adoptDecoded(DecodedPixels pixels) {
+    if (!needsUpload() || !pixels_.empty() || !decoded_.empty()) return;
+    if (pixels.width() != width_ || pixels.height() != height_) return;
+    decoded_ = std::move(pixels);
+    opaque_ = decoded_.opaque();
+}
+
 bool Texture2D::decodePixels() {
     if (!pixels_.empty() || !decoded_.empty()) return true;
     if (fileData_.empty()) return false;
