@@ -3,6 +3,7 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -63,13 +64,14 @@ std::vector<unsigned char> withoutEmptyDataChunks(const unsigned char* d, size_t
     };
     std::vector<unsigned char> out;
     size_t copied = 0;
-    for (size_t at = 8; at + 12 <= size;) {
+    // The reader acts on a chunk once its length and type are in (its checksum may be cut off).
+    for (size_t at = 8; at + 8 <= size;) {
         const size_t length = be32(at);
         if (length == 0 && std::memcmp(d + at + 4, "IDAT", 4) == 0) {
             out.insert(out.end(), d + copied, d + at);
-            copied = at + 12;
+            copied = std::min(at + 12, size);
         }
-        if (length > size - at - 12) break;
+        if (at + 12 + length > size) break;
         at += 12 + length;
     }
     if (copied > 0) out.insert(out.end(), d + copied, d + size);
