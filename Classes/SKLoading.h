@@ -20,6 +20,7 @@ class SKLoading : public stage::Layer {
     static stage::Ptr<stage::Scene> scene(int sceneValue);
     static stage::Ptr<SKLoading> create(int sceneValue);
 
+    using stage::Layer::init;  // the overload below must not hide the plain one
     bool init(int sceneValue);
     // Builds the target scene and replaces the running scene with it.
     void replace();
