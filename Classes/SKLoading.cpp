@@ -98,6 +98,12 @@ Ptr<Scene> SKLoading::buildScene(int sceneValue) {
     return PlaceholderLayer::scene(row->name);
 }
 
+std::vector<int> SKLoading::sceneNumbers() {
+    std::vector<int> values;
+    for (const SceneRow& row : kScenes) values.push_back(row.value);
+    return values;
+}
+
 bool SKLoading::hasScene(int sceneValue) {
     if (overrides().count(sceneValue)) return true;
     const SceneRow* row = findRow(sceneValue);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "SceneNumbers.h"
 #include "stage/stage.h"
@@ -30,6 +31,8 @@ class SKLoading : public stage::Layer {
     // The scene for a scene number, built now: the table's builder, a placeholder for a scene
     // not built yet, or null for a number the table does not define.
     static stage::Ptr<stage::Scene> buildScene(int sceneValue);
+    // Every scene number of the table, in table order.
+    static std::vector<int> sceneNumbers();
     // True when the scene number has a real scene (not a placeholder) in the table.
     static bool hasScene(int sceneValue);
 

@@ -1,7 +1,6 @@
 #include "ZQHttpSingleton.h"
 
 #include <dirent.h>
-#include <rapidjson/document.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +10,7 @@
 #include <unordered_set>
 
 #include "JNItools.h"
+#include "PromoCatalogue.h"
 #include "stage/base/Log.h"
 #include "stage/base/Md5.h"
 #include "stage/base/Singletons.h"
@@ -24,8 +24,6 @@
 
 namespace {
 
-// UTF-8 of the catalogue's list of new apps.
-constexpr const char* kNewAppsKey = "7:\xe6\x96\xb0\xe5\x93\x81\xe4\xb8\x8a\xe7\xba\xbf";
 constexpr const char* kIconSuffix = ".png";
 // Names this short are never cache entries: "." and ".." and the download's scratch file.
 constexpr size_t kShortestCacheName = 10;
@@ -158,37 +156,12 @@ void ZQHttpSingleton::httpRequestCompleted(stage::HttpClient*,
         busy_ = false;
         return;
     }
-    rapidjson::Document doc;
-    // Iterative: a deeply nested body must not exhaust the stack.
-    doc.Parse<rapidjson::kParseIterativeFlag>(response->body.data(), response->body.size());
-    if (doc.HasParseError() || !doc.IsObject()) {
-        stage::log("ZQHttpSingleton: the catalogue is not a JSON object");
-        return;
-    }
-    auto code = doc.FindMember("code");
-    if (code == doc.MemberEnd() || !code->value.IsString() ||
-        std::string(code->value.GetString(), code->value.GetStringLength()) != "0") {
-        stage::log("ZQHttpSingleton: the catalogue's code is not \"0\"");
-        return;
-    }
-    auto obj = doc.FindMember("obj");
-    if (obj == doc.MemberEnd() || !obj->value.IsObject()) {
-        stage::log("ZQHttpSingleton: the catalogue has no object \"obj\"");
-        return;
-    }
-    auto apps = obj->value.FindMember(kNewAppsKey);
-    if (apps == obj->value.MemberEnd() || !apps->value.IsArray()) {
-        stage::log("ZQHttpSingleton: the catalogue has no list of new apps");
-        return;
-    }
+    const auto addresses = readPromoCatalogue(response->body.data(), response->body.size());
+    if (!addresses) return;
     // Looked up in a set, so that a long catalogue of cached icons costs one pass, not one
     // pass over the cache per entry.
     std::unordered_set<std::string> cached(cachedFiles_.begin(), cachedFiles_.end());
-    for (const rapidjson::Value& app : apps->value.GetArray()) {
-        if (!app.IsObject()) continue;
-        auto path = app.FindMember("image_path");
-        if (path == app.MemberEnd() || !path->value.IsString()) continue;
-        const std::string address(path->value.GetString(), path->value.GetStringLength());
+    for (const std::string& address : *addresses) {
         std::string name = md5Hex(address) + kIconSuffix;
         if (cached.erase(name))
             readyIcons_.push_back(std::move(name));

@@ -1,10 +1,17 @@
-// The dress-up game: in through the first house, the wardrobe, the lion dressed from five sets,
-// a photo of him, then home again.
+// The dress-up game: in through its house, the wardrobe, the lion dressed from five sets, a
+// photo of him, then home again.
+#include "Game/dressup/DressupData.h"
+#include "SceneNumbers.h"
+#include "tour/Journeys.h"
 #include "tour/TourScript.h"
 
 namespace {
 
 using namespace tour;
+
+// Wardrobe places of the things the tour puts on (the layout file's), and the arrow and camera.
+constexpr float kNextX = 335, kNextY = 45;
+constexpr float kCameraX = 1190, kCameraY = 650;
 
 // A finger drag from one design point to another, a few frames long.
 void drag(std::vector<Step>& steps, float fromX, float fromY, float toX, float toY) {
@@ -17,19 +24,15 @@ void drag(std::vector<Step>& steps, float fromX, float fromY, float toX, float t
 
 // The next-set arrow, then the wardrobe's turn.
 void nextSet(std::vector<Step>& steps) {
-    steps.push_back(tap(335, 45));
-    steps.push_back(wait(0.7));
+    steps.push_back(tap(kNextX, kNextY));
+    steps.push_back(wait(dressup::kTurnLockSeconds + 0.2));
 }
 
 tour::Section dressup(300, "dressup", [] {
-    std::vector<Step> steps{
-        tap(640, 320),   // the home screen's big button
-        wait(3.5),       // fade, loading backdrop, the level map
-        tap(1090, 380),  // the first house
-        wait(3.2),       // fade and loading backdrop
-        shot("dressup-wardrobe"),
-        wait(3.5),  // the lion says hello
-    };
+    std::vector<Step> steps = openHouse(scenes::kDressUp);
+    steps.push_back(wait(0.5));
+    steps.push_back(shot("dressup-wardrobe"));
+    steps.push_back(wait(3.5));       // the lion says hello
     drag(steps, 118, 540, 895, 366);  // sunglasses
     nextSet(steps);                   // beach things
     drag(steps, 292, 405, 700, 200);  // the umbrella into his hand
@@ -46,15 +49,12 @@ tour::Section dressup(300, "dressup", [] {
     steps.push_back(wait(1.0));
     steps.push_back(shot("dressup-dressed"));
     steps.push_back(wait(3.0));
-    steps.push_back(tap(1190, 650));  // the camera
+    steps.push_back(tap(kCameraX, kCameraY));
     steps.push_back(wait(0.8));
     steps.push_back(shot("dressup-photo"));
     steps.push_back(tap(640, 384));  // the photo flies away
     steps.push_back(wait(1.2));
-    steps.push_back(tap(83, 696));  // home button: the level map
-    steps.push_back(wait(2.7));
-    steps.push_back(tap(77, 691));  // the map's home button: the home screen
-    steps.push_back(wait(2.7));
+    append(steps, comeHome());
     return steps;
 });
 

@@ -1,6 +1,6 @@
 #include "stage/render/DecodedPixels.h"
 
-#include <stb_image.h>
+#include <cstdlib>
 
 #include "stage/base/Log.h"
 #include "stage/render/Image.h"
@@ -8,7 +8,7 @@
 namespace stage {
 
 void DecodedPixels::Free::operator()(uint8_t* pixels) const {
-    stbi_image_free(pixels);
+    std::free(pixels);
 }
 
 DecodedPixels DecodedPixels::decode(const unsigned char* data, size_t size,
@@ -18,13 +18,9 @@ DecodedPixels DecodedPixels::decode(const unsigned char* data, size_t size,
         log("Image: %s is empty or missing", name.c_str());
         return out;
     }
-    if (!Image::fitsTexture(data, size, name)) return out;
-    int w = 0, h = 0, comp = 0;
-    unsigned char* px = stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &comp, 4);
-    if (!px) {
-        log("Image: cannot decode %s: %s", name.c_str(), stbi_failure_reason());
-        return out;
-    }
+    int w = 0, h = 0;
+    unsigned char* px = Image::decodeRgba(data, size, name, &w, &h);
+    if (!px) return out;
     out.pixels_.reset(px);
     out.width_ = w;
     out.height_ = h;

@@ -4,11 +4,13 @@
 #include <stb_image_write.h>
 
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 
 #include "stage/base/Log.h"
 #include "stage/io/FileUtils.h"
 #include "stage/render/GlContext.h"
+#include "stage/render/JpegReader.h"
 
 namespace stage {
 
@@ -35,7 +37,67 @@ bool hasEndMarker(const std::vector<unsigned char>& d) {
     return false;
 }
 
+// The header's size, from libjpeg for a JPEG and from stb for a PNG (the stb reader is built
+// for PNG alone, so no JPEG ever reaches it); false with `why` set when it cannot be read.
+bool readHeader(const unsigned char* data, size_t size, int* w, int* h, std::string* why) {
+    if (!data || size > static_cast<size_t>(INT_MAX)) {
+        *why = "no data";
+        return false;
+    }
+    if (size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF)
+        return jpeg::readSize(data, size, w, h, why) && *w > 0 && *h > 0;
+    int comp = 0;
+    if (stbi_info_from_memory(data, static_cast<int>(size), w, h, &comp)) return true;
+    *why = stbi_failure_reason();
+    return false;
+}
+
+// The PNG with its empty image-data chunks left out. The stb reader copies a chunk's bytes
+// into its buffer before it has one when the first such chunk is empty (undefined, though
+// nothing is copied); an empty chunk adds no data, so dropping it changes no picture. Empty
+// when there is none to drop.
+std::vector<unsigned char> withoutEmptyDataChunks(const unsigned char* d, size_t size) {
+    const auto be32 = [d](size_t at) {
+        return (size_t(d[at]) << 24) | (size_t(d[at + 1]) << 16) | (size_t(d[at + 2]) << 8) |
+               d[at + 3];
+    };
+    std::vector<unsigned char> out;
+    size_t copied = 0;
+    for (size_t at = 8; at + 12 <= size;) {
+        const size_t length = be32(at);
+        if (length == 0 && std::memcmp(d + at + 4, "IDAT", 4) == 0) {
+            out.insert(out.end(), d + copied, d + at);
+            copied = at + 12;
+        }
+        if (length > size - at - 12) break;
+        at += 12 + length;
+    }
+    if (copied > 0) out.insert(out.end(), d + copied, d + size);
+    return out;
+}
+
 }  // namespace
+
+unsigned char* Image::decodeRgba(const unsigned char* data, size_t size, const std::string& name,
+                                 int* width, int* height) {
+    if (!fitsTexture(data, size, name)) return nullptr;
+    std::string why;
+    unsigned char* px = nullptr;
+    if (size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF) {
+        px = jpeg::decodeRgba(data, size, width, height, &why);
+    } else {
+        const std::vector<unsigned char> cleaned = withoutEmptyDataChunks(data, size);
+        if (!cleaned.empty()) {
+            data = cleaned.data();
+            size = cleaned.size();
+        }
+        int comp = 0;
+        px = stbi_load_from_memory(data, static_cast<int>(size), width, height, &comp, 4);
+        if (!px) why = stbi_failure_reason();
+    }
+    if (!px) log("Image: cannot decode %s: %s", name.c_str(), why.c_str());
+    return px;
+}
 
 bool Image::probe(const std::vector<unsigned char>& data, const std::string& name, int* width,
                   int* height) {
@@ -43,10 +105,10 @@ bool Image::probe(const std::vector<unsigned char>& data, const std::string& nam
         log("Image: %s is not a PNG or JPEG file", name.c_str());
         return false;
     }
-    int w = 0, h = 0, comp = 0;
-    if (!stbi_info_from_memory(data.data(), static_cast<int>(data.size()), &w, &h, &comp) ||
-        w <= 0 || h <= 0) {
-        log("Image: cannot read the header of %s: %s", name.c_str(), stbi_failure_reason());
+    int w = 0, h = 0;
+    std::string why;
+    if (!readHeader(data.data(), data.size(), &w, &h, &why) || w <= 0 || h <= 0) {
+        log("Image: cannot read the header of %s: %s", name.c_str(), why.c_str());
         return false;
     }
     if (!checkSize(w, h, name)) return false;
@@ -68,10 +130,10 @@ bool Image::checkSize(int width, int height, const std::string& name) {
 }
 
 bool Image::fitsTexture(const unsigned char* data, size_t size, const std::string& name) {
-    int w = 0, h = 0, comp = 0;
-    if (!data || size > static_cast<size_t>(INT_MAX) ||
-        !stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &comp)) {
-        log("Image: cannot read the header of %s: %s", name.c_str(), stbi_failure_reason());
+    int w = 0, h = 0;
+    std::string why;
+    if (!readHeader(data, size, &w, &h, &why)) {
+        log("Image: cannot read the header of %s: %s", name.c_str(), why.c_str());
         return false;
     }
     return checkSize(w, h, name);
@@ -83,18 +145,13 @@ Image Image::decode(const std::vector<unsigned char>& data, const std::string& n
         log("Image: %s is empty or missing", name.c_str());
         return img;
     }
-    if (!fitsTexture(data.data(), data.size(), name)) return img;
-    int w = 0, h = 0, comp = 0;
-    unsigned char* px =
-        stbi_load_from_memory(data.data(), static_cast<int>(data.size()), &w, &h, &comp, 4);
-    if (!px) {
-        log("Image: cannot decode %s: %s", name.c_str(), stbi_failure_reason());
-        return img;
-    }
+    int w = 0, h = 0;
+    unsigned char* px = decodeRgba(data.data(), data.size(), name, &w, &h);
+    if (!px) return img;
     img.width = w;
     img.height = h;
     img.rgba.assign(px, px + static_cast<size_t>(w) * h * 4);
-    stbi_image_free(px);
+    std::free(px);
     return img;
 }
 

@@ -33,6 +33,11 @@ class Image {
     // cannot be read or the picture is too big.
     static bool fitsTexture(const unsigned char* data, size_t size, const std::string& name);
 
+    // Decodes PNG or JPEG bytes into 8-bit RGBA (rows from the top) in a buffer to release with
+    // std::free; null (logged) when they cannot be decoded or fitsTexture refuses them.
+    static unsigned char* decodeRgba(const unsigned char* data, size_t size,
+                                     const std::string& name, int* width, int* height);
+
     // Writes `rgba` (rows from the top) as PNG; false (logged) on failure.
     static bool savePng(const std::string& path, int width, int height, const uint8_t* rgba);
     bool savePng(const std::string& path) const {

@@ -1,8 +1,8 @@
 // The one translation unit of this library that compiles the stb image reader and writer.
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_IMPLEMENTATION
+// PNG only: JPEG pictures are read by libjpeg-turbo (JpegReader.h).
 #define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
 #define STBI_NO_STDIO_OPEN_WARNINGS
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"

@@ -4,6 +4,10 @@
 
 #include "DressupFixture.h"
 #include "Game/dressup/DressupData.h"
+#include "HostEntryPoints.h"
+#include "SKLoading.h"
+#include "SceneNumbers.h"
+#include "ZQMarvoChooseLayer.h"
 #include "stage/render/TextureCache.h"
 
 using namespace dressuptest;
@@ -13,6 +17,19 @@ namespace {
 
 // ---- the scene ----
 
+// The first house of the map (through the loading screen) and catalogue id 67 (through the bare
+// level loader) both open the game.
+TEST_F(DressupTest, TheLoadingScreenAndCatalogueId67OpenTheGame) {
+    s.run(SKLoading::scene(scenes::kDressUp));
+    s.advance(1.6);
+    EXPECT_NE(s.first<changeClothesLayer>(), nullptr);
+    s.run(stage::Scene::create());
+    ASSERT_TRUE(s.boot());
+    nativeOpenLevel(67);
+    s.advance(0.2);
+    EXPECT_NE(s.first<changeClothesLayer>(), nullptr);
+}
+
 TEST_F(DressupTest, OpensOnTheGlassesWithTheLionGreetingAfterTwoSeconds) {
     open({1});  // the greeting's bit: "hi"
     EXPECT_EQ(game->getCurInterface(), 5);
@@ -20,6 +37,9 @@ TEST_F(DressupTest, OpensOnTheGlassesWithTheLionGreetingAfterTwoSeconds) {
     for (int tag = 61; tag <= 67; ++tag) EXPECT_FLOAT_EQ(item(tag)->getScaleX(), 0.6f) << tag;
     EXPECT_EQ(s.musicPlayed(), std::vector<std::string>{kMusic});
     EXPECT_TRUE(lookIs(kLookIdle));
+    // Asked before every other touch handler, and leaving the touch to them too.
+    EXPECT_EQ(game->getTouchPriority(), changeClothesLayer::kTouchPriority);
+    EXPECT_FALSE(game->isSwallowsTouches());
 
     s.advance(1.9);
     EXPECT_FALSE(s.playedEffect(kGreetingClips[1]));
@@ -430,7 +450,66 @@ TEST_F(DressupTest, ItemEffectsStartTheirParticlesAndSound) {
     }
 }
 
+TEST_F(DressupTest, TheLionsLinesPickTheirClipByTheRandomDraw) {
+    struct Case {
+        int line;
+        uint32_t draw;
+        const char* clip;
+    };
+    const Case cases[] = {
+        {kLikesIt, 0, kLikeClips[0]},  {kLikesIt, 1, kLikeClips[1]},
+        {kLikesIt, 2, kLikeClips[2]},  {kSwim, 1, kSwimmingClips[1]},
+        {kSwim, 0, kSwimmingClips[0]}, {kDislikesIt, 0, kDislikeClip},
+        {kLikesBeach, 0, kBeachClip},  {kRaining, 0, kRainingClip},
+        {kHot, 0, kHotClip},
+    };
+    open();
+    s.advance(3.6);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line * 10 + static_cast<int>(c.draw));
+        s.clearAudio();
+        s.scriptRandom({c.draw});
+        game->lionSay(c.line);
+        EXPECT_EQ(s.effectsPlayed(), std::vector<std::string>{c.clip});
+        EXPECT_EQ(game->getLionSayNum(), kTalking);
+        EXPECT_TRUE(lookIs(kLookTalking));
+        s.advance(1.55);
+        EXPECT_EQ(game->getLionSayNum(), kIdle);
+        EXPECT_TRUE(lookIs(kLookIdle));
+    }
+    s.clearAudio();
+    game->lionSay(9);  // no such line: the mouth moves, nothing is said
+    EXPECT_TRUE(s.effectsPlayed().empty());
+    EXPECT_EQ(game->getLionSayNum(), kTalking);
+}
+
+TEST_F(DressupTest, OneBubbleInThreeShakesTheCameraASecondLater) {
+    for (uint32_t draw : {3u, 4u}) {
+        SCOPED_TRACE(draw);
+        open();
+        s.advance(3.6);
+        stage::Node* camera = item(kTagCamera);
+        // happy look, the swim line's bit, then the bubble's draw
+        s.scriptRandom({0, 0, draw});
+        wear(63);
+        s.advance(0.75);  // the bubble has come
+        ASSERT_NE(game->getChildByTag(kTagBubble), nullptr);
+        s.advance(1.05);
+        const bool shaking = camera->getRotation() != 0 || camera->numberOfRunningActions() > 0;
+        EXPECT_EQ(shaking, draw % 3 == 0);
+    }
+}
+
 // ---- leaving ----
+
+TEST_F(DressupTest, TheHomeButtonLeadsBackToTheLevelMap) {
+    open();
+    s.tap(83, 696);
+    EXPECT_TRUE(s.playedEffect("publicAudio/pubclick.mp3"));
+    s.advance(3.0);
+    EXPECT_EQ(s.first<changeClothesLayer>(), nullptr);
+    EXPECT_NE(s.first<ZQMarvoChooseLayer>(), nullptr);
+}
 
 TEST_F(DressupTest, LeavingUnloadsTheSoundsAndReleasesTheSheetsAndTextures) {
     open();
@@ -440,6 +519,7 @@ TEST_F(DressupTest, LeavingUnloadsTheSoundsAndReleasesTheSheetsAndTextures) {
     s.back();
     s.advance(3.0);
     EXPECT_EQ(s.first<changeClothesLayer>(), nullptr);
+    EXPECT_NE(s.first<ZQMarvoChooseLayer>(), nullptr);
     for (const char* clip : kPreloaded) {
         bool unloaded = false;
         for (const stage::AudioCall& call : s.audio())

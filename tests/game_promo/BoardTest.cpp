@@ -17,16 +17,6 @@ constexpr const char* kServerIcons[] = {"moreapp/server/app1_ocean.png",
                                         "moreapp/server/app2_farm.png",
                                         "moreapp/server/app3_space.png"};
 
-// Puts a board on stage in a scene of its own.
-ZQMoreIconLayer* showBoard(Scenario& s) {
-    auto scene = stage::Scene::create();
-    auto board = ZQMoreIconLayer::createTheMoreIcon();
-    if (!board) return nullptr;
-    scene->addChild(board);
-    s.run(scene);
-    return board.get();
-}
-
 // Fills the cache with real pictures under made-up digest names; returns them in ready order.
 std::vector<std::string> cacheIcons(Scenario& s, size_t n) {
     for (size_t i = 0; i < n; ++i) {
@@ -34,20 +24,6 @@ std::vector<std::string> cacheIcons(Scenario& s, size_t n) {
         writeFile(cacheDir(s) + ZQHttpSingleton::md5Hex(kServerIcons[i]) + ".png", data);
     }
     return ZQHttpSingleton::getInstance()->getIconsArray();
-}
-
-// The cache path of the picture the icon shows ("" for the default picture).
-std::string shown(ZQMoreIconLayer* board) {
-    auto* normal = dynamic_cast<stage::Sprite*>(board->icon()->getNormalImage());
-    auto* pressed = dynamic_cast<stage::Sprite*>(board->icon()->getSelectedImage());
-    if (!normal || !pressed || normal->getTexture() != pressed->getTexture()) return "mismatch";
-    stage::TextureCache* cache = stage::TextureCache::getInstance();
-    if (normal->getTexture() == cache->addImage("moreapp/more_icon_default.png")) return "";
-    ZQHttpSingleton* http = ZQHttpSingleton::getInstance();
-    for (const std::string& name : http->getIconsArray())
-        if (normal->getTexture() == cache->textureForKey(http->getImageIconFullPath(name)))
-            return name;
-    return "unknown";
 }
 
 TEST(PromotionBoard, ComesDownAfterAPauseWithTheDefaultIconAndSwings) {

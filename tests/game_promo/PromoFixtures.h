@@ -14,9 +14,14 @@
 
 #include "JNItools.h"
 #include "ZQHttpSingleton.h"
+#include "ZQMoreIconLayer.h"
 #include "harness/Scenario.h"
 #include "stage/core/Director.h"
+#include "stage/core/Scene.h"
 #include "stage/net/HttpClient.h"
+#include "stage/render/TextureCache.h"
+#include "stage/sprite/MenuItemSprite.h"
+#include "stage/sprite/Sprite.h"
 
 namespace promotest {
 
@@ -78,6 +83,30 @@ inline bool pumpUntilIdle(harness::Scenario& s, const std::function<void()>& eac
                    stage::Director::getInstance()->getMainQueue().size() == 0;
         },
         each);
+}
+
+// Puts a board on stage in a scene of its own.
+inline ZQMoreIconLayer* showBoard(harness::Scenario& s) {
+    auto scene = stage::Scene::create();
+    auto board = ZQMoreIconLayer::createTheMoreIcon();
+    if (!board) return nullptr;
+    scene->addChild(board);
+    s.run(scene);
+    return board.get();
+}
+
+// The cache path of the picture the icon shows ("" for the default picture).
+inline std::string shown(ZQMoreIconLayer* board) {
+    auto* normal = dynamic_cast<stage::Sprite*>(board->icon()->getNormalImage());
+    auto* pressed = dynamic_cast<stage::Sprite*>(board->icon()->getSelectedImage());
+    if (!normal || !pressed || normal->getTexture() != pressed->getTexture()) return "mismatch";
+    stage::TextureCache* cache = stage::TextureCache::getInstance();
+    if (normal->getTexture() == cache->addImage("moreapp/more_icon_default.png")) return "";
+    ZQHttpSingleton* http = ZQHttpSingleton::getInstance();
+    for (const std::string& name : http->getIconsArray())
+        if (normal->getTexture() == cache->textureForKey(http->getImageIconFullPath(name)))
+            return name;
+    return "unknown";
 }
 
 }  // namespace promotest

@@ -8,10 +8,8 @@
 #include <vector>
 
 #include "PersonalApi.h"
+#include "ShellFixtures.h"
 #include "harness/Scenario.h"
-#include "stage/render/Image.h"
-#include "stage/render/SpriteFrameCache.h"
-#include "stage/render/Texture2D.h"
 #include "stage/sprite/Sprite.h"
 #include "stage/stage.h"
 
@@ -41,16 +39,8 @@ struct Case {
 class LayoutFile : public ::testing::Test {
   protected:
     void SetUp() override {
-        stage::Image image;
-        image.width = 48;
-        image.height = 16;
-        image.rgba.assign(static_cast<size_t>(48) * 16 * 4, 255);
-        texture_ = stage::Texture2D::createWithImage(image, "layout");
+        texture_ = shelltest::addCellFrames({"lf1.png", "lf2.png", "lfword.png"}, 16, "layout");
         ASSERT_NE(texture_, nullptr);
-        const char* names[] = {"lf1.png", "lf2.png", "lfword.png"};
-        for (int i = 0; i < 3; ++i)
-            stage::SpriteFrameCache::getInstance()->addSpriteFrame(
-                stage::SpriteFrame::create(texture_, stage::Rect(i * 16.f, 0, 16, 16)), names[i]);
     }
 
     std::string write(const std::vector<std::string>& entries, const std::string& name) {

@@ -24,16 +24,10 @@ constexpr const char* kPrefix = "tk";
 class FrameFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        stage::Image image;
-        image.width = 72;
-        image.height = 8;
-        image.rgba.assign(static_cast<size_t>(72) * 8 * 4, 255);
-        texture_ = stage::Texture2D::createWithImage(image, "tk");
+        std::vector<std::string> names;
+        for (int i = 1; i <= 9; ++i) names.push_back(PersonalApi::frameName(kPrefix, i));
+        texture_ = shelltest::addCellFrames(names, 8, "tk");
         ASSERT_NE(texture_, nullptr);
-        for (int i = 1; i <= 9; ++i)
-            stage::SpriteFrameCache::getInstance()->addSpriteFrame(
-                stage::SpriteFrame::create(texture_, stage::Rect((i - 1) * 8.f, 0, 8, 8)),
-                PersonalApi::frameName(kPrefix, i));
     }
 
     static std::vector<int> numbers(const PersonalApi::FrameList& frames) {

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -114,4 +119,96 @@ TEST_F(UserDefaultTest, ACorruptFileIsKeptAsideAndDefaultsAreRead) {
     EXPECT_EQ(settings()->getIntegerForKey("gameLanguage", 9), 9);
     EXPECT_EQ(dir_.read(name + ".corrupt"), "");
     EXPECT_EQ(dir_.read(name + ".corrupt.1"), "garbage");
+}
+
+namespace {
+
+// Saved settings a failed save must leave exactly as they were.
+void saveOldSettings() {
+    UserDefault* old = UserDefault::getInstance();
+    old->setFloatForKey("scrollviewOffset", -640.5f);
+    old->setIntegerForKey("gameLanguage", 1);
+    old->setStringForKey("note", std::string(200, 'o'));
+}
+
+void expectOldSettings() {
+    UserDefault::reset();  // as after a restart
+    UserDefault* s = UserDefault::getInstance();
+    EXPECT_FLOAT_EQ(s->getFloatForKey("scrollviewOffset"), -640.5f);
+    EXPECT_EQ(s->getIntegerForKey("gameLanguage"), 1);
+    EXPECT_EQ(s->getStringForKey("note"), std::string(200, 'o'));
+    EXPECT_EQ(s->getStringForKey("new", "absent"), "absent");
+}
+
+// The folder's write permission taken away; as root (who ignores it) also acting as nobody.
+class ReadOnlyFolder {
+  public:
+    explicit ReadOnlyFolder(const std::string& dir) : dir_(dir) {
+        std::filesystem::permissions(dir_,
+                                     std::filesystem::perms::owner_write |
+                                         std::filesystem::perms::group_write |
+                                         std::filesystem::perms::others_write,
+                                     std::filesystem::perm_options::remove);
+        if (geteuid() == 0) wasRoot_ = seteuid(65534) == 0;
+    }
+    ~ReadOnlyFolder() {
+        if (wasRoot_ && seteuid(0) != 0) std::abort();
+        std::filesystem::permissions(dir_, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add);
+    }
+
+  private:
+    std::string dir_;
+    bool wasRoot_ = false;
+};
+
+// Files may grow only to `bytes`: the disk fills up part way through a write.
+class DiskFullAfter {
+  public:
+    explicit DiskFullAfter(rlim_t bytes) {
+        signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending the process
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit small = saved_;
+        small.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~DiskFullAfter() { setrlimit(RLIMIT_FSIZE, &saved_); }
+
+  private:
+    rlimit saved_{};
+};
+
+}  // namespace
+
+TEST_F(UserDefaultTest, AFolderThatCannotBeWrittenKeepsTheOldSettingsWhole) {
+    saveOldSettings();
+    {
+        ReadOnlyFolder locked(dir_.path());
+        stage::Log::clear();
+        settings()->setFloatForKey("scrollviewOffset", -10.0f);
+        settings()->setStringForKey("new", "value");
+        EXPECT_FLOAT_EQ(settings()->getFloatForKey("scrollviewOffset"), -10.0f);  // still in use
+        EXPECT_TRUE(stage::Log::contains(UserDefault::kFileName));
+        EXPECT_FALSE(settings()->flush());
+    }
+    expectOldSettings();
+}
+
+TEST_F(UserDefaultTest, ADiskFullWhileWritingKeepsTheOldSettingsWhole) {
+    saveOldSettings();
+    const std::string before = dir_.read(UserDefault::kFileName);
+    {
+        DiskFullAfter full(before.size() / 2);
+        stage::Log::clear();
+        settings()->setStringForKey("new", std::string(400, 'n'));
+        settings()->setFloatForKey("scrollviewOffset", -10.0f);
+        EXPECT_TRUE(stage::Log::contains(UserDefault::kFileName));
+        EXPECT_EQ(dir_.read(UserDefault::kFileName), before);
+    }
+    EXPECT_FALSE(exists(std::string(UserDefault::kFileName) + ".tmp"));
+    expectOldSettings();
+    // With room again, the next save writes everything that was set meanwhile.
+    settings()->setStringForKey("new", "value");
+    UserDefault::reset();
+    EXPECT_EQ(settings()->getStringForKey("new"), "value");
 }

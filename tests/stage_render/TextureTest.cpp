@@ -135,3 +135,41 @@ TEST_F(RenderTest, BrokenSheetsAddNoFrames) {
     }
     EXPECT_EQ(SpriteFrameCache::getInstance()->frameCount(), 0u);
 }
+
+// Inputs the image fuzzer found: JPEGs with Huffman tables that list more than 256 symbols or
+// leave codes unassigned, which made the stb reader write and read past its tables. JPEGs are
+// read by libjpeg-turbo now: each is refused (named in the log) or gives whole pixels; the real
+// pictures of the seed corpus still decode.
+TEST_F(RenderTest, JpegsThatBrokeTheOldReaderAreReadSafely) {
+    const std::string fuzz = std::string(SEASIDE_SOURCE_DIR) + "/fuzz/";
+    const auto read = [](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::vector<unsigned char>((std::istreambuf_iterator<char>(in)), {});
+    };
+    size_t refused = 0, found = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(fuzz + "regressions/image")) {
+        if (entry.path().filename().string().rfind("jpeg-", 0) != 0) continue;
+        SCOPED_TRACE(entry.path().string());
+        ++found;
+        const std::vector<unsigned char> bytes = read(entry.path());
+        Log::clear();
+        const Image image = Image::decode(bytes, "finding.jpg");
+        if (image.empty()) {
+            ++refused;
+            EXPECT_TRUE(Log::contains("finding.jpg"));
+        } else {
+            EXPECT_EQ(image.rgba.size(), size_t(image.width) * image.height * 4);
+        }
+    }
+    EXPECT_GE(found, 6u);
+    EXPECT_GE(refused, 5u);  // the overfull tables at least
+    for (const auto& entry : std::filesystem::directory_iterator(fuzz + "corpus/image")) {
+        SCOPED_TRACE(entry.path().string());
+        const std::vector<unsigned char> bytes = read(entry.path());
+        int w = 0, h = 0;
+        EXPECT_TRUE(Image::probe(bytes, "seed", &w, &h));
+        const Image image = Image::decode(bytes, "seed");
+        EXPECT_EQ(image.width, w);
+        EXPECT_EQ(image.height, h);
+    }
+}
