@@ -15,6 +15,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "FrameBench.h"
 #include "stage/core/Scene.h"
@@ -22,6 +23,17 @@
 namespace bench {
 
 struct SceneBench {
+    // The fields in order; the ones left out keep their defaults.
+    SceneBench(std::string name_, std::function<stage::Ptr<stage::Scene>()> build_,
+               double warmupSeconds_ = 0, std::function<void(size_t n)> beforeFrame_ = {},
+               int frames_ = 600, std::function<void(benchmark::State&)> counters_ = {})
+        : name(std::move(name_)),
+          build(std::move(build_)),
+          warmupSeconds(warmupSeconds_),
+          beforeFrame(std::move(beforeFrame_)),
+          frames(frames_),
+          counters(std::move(counters_)) {}
+
     // Benchmarks BM_<name>Frame (drawn, GPU work included) and BM_<name>Update (not drawn).
     std::string name;
     std::function<stage::Ptr<stage::Scene>()> build;

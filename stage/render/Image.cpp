@@ -3,6 +3,7 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -52,28 +53,33 @@ bool readHeader(const unsigned char* data, size_t size, int* w, int* h, std::str
     return false;
 }
 
-// The PNG with its empty image-data chunks left out. The stb reader copies a chunk's bytes
-// into its buffer before it has one when the first such chunk is empty (undefined, though
-// nothing is copied); an empty chunk adds no data, so dropping it changes no picture. Empty
-// when there is none to drop.
-std::vector<unsigned char> withoutEmptyDataChunks(const unsigned char* d, size_t size) {
+// The image-data chunks of a PNG, as the stb reader meets them: it acts on a chunk once its
+// length and type are in (its checksum may be cut off).
+//  - A chunk that claims more bytes than the file holds is refused: the reader would first grow
+//    its buffer to the claimed size (gigabytes for a few bytes of file).
+//  - Empty chunks are left out (they add no data): the reader copies an empty first chunk into
+//    a buffer it does not have yet (undefined, though nothing is copied).
+// Returns false for a refused file; `cleaned` holds the file without its empty chunks, or stays
+// empty when there is nothing to leave out.
+bool checkDataChunks(const unsigned char* d, size_t size, std::vector<unsigned char>* cleaned) {
     const auto be32 = [d](size_t at) {
         return (size_t(d[at]) << 24) | (size_t(d[at + 1]) << 16) | (size_t(d[at + 2]) << 8) |
                d[at + 3];
     };
-    std::vector<unsigned char> out;
     size_t copied = 0;
-    for (size_t at = 8; at + 12 <= size;) {
+    for (size_t at = 8; at + 8 <= size;) {
         const size_t length = be32(at);
-        if (length == 0 && std::memcmp(d + at + 4, "IDAT", 4) == 0) {
-            out.insert(out.end(), d + copied, d + at);
-            copied = at + 12;
+        const bool data = std::memcmp(d + at + 4, "IDAT", 4) == 0;
+        if (data && length > size - at - 8) return false;
+        if (data && length == 0) {
+            cleaned->insert(cleaned->end(), d + copied, d + at);
+            copied = std::min(at + 12, size);
         }
-        if (length > size - at - 12) break;
+        if (at + 12 + length > size) break;
         at += 12 + length;
     }
-    if (copied > 0) out.insert(out.end(), d + copied, d + size);
-    return out;
+    if (copied > 0) cleaned->insert(cleaned->end(), d + copied, d + size);
+    return true;
 }
 
 }  // namespace
@@ -86,14 +92,18 @@ unsigned char* Image::decodeRgba(const unsigned char* data, size_t size, const s
     if (size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF) {
         px = jpeg::decodeRgba(data, size, width, height, &why);
     } else {
-        const std::vector<unsigned char> cleaned = withoutEmptyDataChunks(data, size);
-        if (!cleaned.empty()) {
-            data = cleaned.data();
-            size = cleaned.size();
+        std::vector<unsigned char> cleaned;
+        if (!checkDataChunks(data, size, &cleaned)) {
+            why = "its image data is cut off";
+        } else {
+            if (!cleaned.empty()) {
+                data = cleaned.data();
+                size = cleaned.size();
+            }
+            int comp = 0;
+            px = stbi_load_from_memory(data, static_cast<int>(size), width, height, &comp, 4);
+            if (!px) why = stbi_failure_reason();
         }
-        int comp = 0;
-        px = stbi_load_from_memory(data, static_cast<int>(size), width, height, &comp, 4);
-        if (!px) why = stbi_failure_reason();
     }
     if (!px) log("Image: cannot decode %s: %s", name.c_str(), why.c_str());
     return px;

@@ -173,3 +173,16 @@ TEST_F(RenderTest, JpegsThatBrokeTheOldReaderAreReadSafely) {
         EXPECT_EQ(image.height, h);
     }
 }
+
+// A fuzzer finding: a PNG of about a kilobyte whose image data claims more bytes than the file
+// holds; the stb reader would grow its buffer to the claimed size (2 GiB) before finding out.
+TEST_F(RenderTest, APngWhoseImageDataRunsPastTheFileIsRefusedUnread) {
+    std::ifstream in(std::string(SEASIDE_SOURCE_DIR) +
+                         "/fuzz/regressions/image/png-data-chunk-longer-than-file.png",
+                     std::ios::binary);
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_FALSE(bytes.empty());
+    Log::clear();
+    EXPECT_TRUE(Image::decode(bytes, "claims.png").empty());
+    EXPECT_TRUE(Log::contains("claims.png: its image data is cut off"));
+}

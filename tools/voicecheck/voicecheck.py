@@ -63,7 +63,7 @@ def write_grammar(folder, name, phrases, entries):
 def hear(clip, folder, gram, dictionary):
     wav = os.path.join(folder, re.sub(r"[^A-Za-z0-9]", "_", clip) + ".wav")
     if not os.path.exists(wav):
-        subprocess.run(["sox", clip, "-r", "16000", "-c", "1", "-b", "16", wav], check=True,
+        subprocess.run(["sox", "-R", clip, "-r", "16000", "-c", "1", "-b", "16", wav], check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     out = subprocess.run(["pocketsphinx_continuous", "-infile", wav, "-jsgf", gram, "-dict",
                           dictionary, "-hmm", MODEL, "-logfn", os.devnull],
