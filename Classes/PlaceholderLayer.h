@@ -14,6 +14,7 @@ class PlaceholderLayer : public stage::Layer {
     static stage::Ptr<stage::Scene> scene(const std::string& name);
     static stage::Ptr<PlaceholderLayer> create(const std::string& name);
 
+    using stage::Layer::init;  // the overload below must not hide the plain one
     bool init(const std::string& name);
     void onEnter() override;
     void keyBackClicked() override;

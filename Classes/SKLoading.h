@@ -24,6 +24,7 @@ class SKLoading : public stage::Layer {
     static stage::Ptr<SKLoading> create(int sceneValue);
 
     ~SKLoading() override;
+    using stage::Layer::init;  // the overload below must not hide the plain one
     bool init(int sceneValue);
     // Builds the target scene and replaces the running scene with it.
     void replace();

@@ -24,6 +24,7 @@ class WinLayer : public stage::Layer {
                                  Callback([target, method](int type) { (target->*method)(type); }));
     }
 
+    using stage::Layer::init;  // the overload below must not hide the plain one
     bool init(stage::Node* target, Callback callback);
     // Builds the contents for `score` and starts the counter.
     void createTheLayer(int score);

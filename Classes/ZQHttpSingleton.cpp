@@ -1,7 +1,6 @@
 #include "ZQHttpSingleton.h"
 
 #include <dirent.h>
-#include <openssl/evp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 #include "JNItools.h"
 #include "PromoCatalogue.h"
 #include "stage/base/Log.h"
+#include "stage/base/Md5.h"
 #include "stage/base/Singletons.h"
 #include "stage/io/FileUtils.h"
 #include "stage/net/HttpClient.h"
@@ -98,21 +98,7 @@ bool ZQHttpSingleton::hasServerAddressOverride() {
 }
 
 std::string ZQHttpSingleton::md5Hex(const std::string& text) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int size = 0;
-    if (!EVP_Digest(text.data(), text.size(), digest, &size, EVP_md5(), nullptr)) {
-        stage::log("ZQHttpSingleton: MD5 is not available");
-        return std::string();
-    }
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string hex;
-    hex.reserve(2 * size);
-    for (unsigned int i = 0; i < size; ++i) {
-        const unsigned char byte = digest[i];
-        hex.push_back(kHex[byte >> 4]);
-        hex.push_back(kHex[byte & 0xf]);
-    }
-    return hex;
+    return stage::md5Hex(text);
 }
 
 void ZQHttpSingleton::init() {

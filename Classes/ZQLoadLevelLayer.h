@@ -14,6 +14,7 @@ class ZQLoadLevelLayer : public stage::Layer {
     static stage::Ptr<ZQLoadLevelLayer> create(int level);
 
     ~ZQLoadLevelLayer() override;
+    using stage::Layer::init;  // the overload below must not hide the plain one
     bool init(int level);
     // Replaces the running scene with the level's game; does nothing for other levels.
     void replace();

@@ -3,6 +3,7 @@
 // The whole engine layer.
 #include "stage/base/Clock.h"
 #include "stage/base/Log.h"
+#include "stage/base/Md5.h"
 #include "stage/base/Ptr.h"
 #include "stage/base/Random.h"
 #include "stage/base/Singletons.h"
@@ -55,6 +56,7 @@
 #include "stage/sprite/Sprite.h"
 #include "stage/sprite/SpriteBatchNode.h"
 
+#include "stage/io/DecimalReader.h"
 #include "stage/io/DictionaryList.h"
 #include "stage/io/FileUtils.h"
 #include "stage/io/Plist.h"

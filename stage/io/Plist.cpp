@@ -3,13 +3,13 @@
 #include <pugixml.hpp>
 
 #include <cctype>
-#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstring>
 #include <sstream>
 
 #include "stage/base/Log.h"
+#include "stage/io/DecimalReader.h"
 #include "stage/io/FileUtils.h"
 
 namespace stage {
@@ -183,13 +183,8 @@ double PlistValue::toDouble(const std::string& text) {
     while (i < text.size() && isSpace(text[i])) ++i;
     if (i < text.size() && text[i] == '+') ++i;
     double value = 0.0;
-    const char* begin = text.data() + i;
-    const auto result = std::from_chars(begin, text.data() + text.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
-        // from_chars leaves the value alone on overflow or underflow; fall back to strtod's answer.
-        return std::strtod(begin, nullptr);
-    }
-    return result.ec == std::errc() ? value : 0.0;
+    readDecimal(text.data() + i, text.data() + text.size(), value);
+    return value;
 }
 
 bool PlistValue::toBool(const std::string& text) {

@@ -42,8 +42,8 @@ std::unique_ptr<GlContext> GlContext::createHeadless() {
         log("GlContext: eglGetPlatformDisplayEXT is missing");
         return nullptr;
     }
-    EGLDisplay display =
-        getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+    // The native display is a pointer here; EGL_DEFAULT_DISPLAY is an integer on some platforms.
+    EGLDisplay display = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr);
     EGLint major = 0, minor = 0;
     if (display == EGL_NO_DISPLAY || !eglInitialize(display, &major, &minor)) {
         log("GlContext: no surfaceless EGL display (error 0x%x)", eglGetError());
