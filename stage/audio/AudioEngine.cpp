@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "stage/audio/EffectDecoder.h"
 #include "stage/base/Log.h"
 #include "stage/base/Singletons.h"
 #include "stage/io/FileUtils.h"
@@ -41,6 +42,7 @@ bool openDevice() {
 
 struct AudioEngine::Impl {
     std::map<std::string, Mix_Chunk*> chunks;  // asset path -> decoded effect
+    std::unique_ptr<EffectDecoder> decoder = std::make_unique<EffectDecoder>();  // preloads
     std::map<std::string, Mix_Music*> music;   // asset path -> opened music
     std::set<std::string> bad;                 // paths already reported as missing or undecodable
     std::vector<unsigned> channelOwner;        // channel -> handle last started on it
@@ -93,15 +95,29 @@ struct AudioEngine::Impl {
     Mix_Chunk* chunk(const std::string& path) {
         const auto it = chunks.find(path);
         if (it != chunks.end()) return it->second;
-        const std::string full = resolve(path);
-        if (full.empty()) return nullptr;
-        Mix_Chunk* c = Mix_LoadWAV(full.c_str());
+        Mix_Chunk* c = nullptr;
+        std::string error;
+        if (decoder->isPending(path)) {
+            c = decoder->take(path, &error);
+        } else {
+            const std::string full = resolve(path);
+            if (full.empty()) return nullptr;
+            c = Mix_LoadWAV(full.c_str());
+            if (!c) error = Mix_GetError();
+        }
         if (!c) {
-            reportOnce(path, "cannot decode", Mix_GetError());
+            reportOnce(path, "cannot decode", error.c_str());
             return nullptr;
         }
         chunks[path] = c;
         return c;
+    }
+
+    // Decoded on the decoder's worker; the first play collects it.
+    void preloadChunk(const std::string& path) {
+        if (chunks.count(path) || decoder->isPending(path)) return;
+        const std::string full = resolve(path);
+        if (!full.empty()) decoder->queue(path, full);
     }
 
     Mix_Music* track(const std::string& path) {
@@ -143,6 +159,7 @@ AudioEngine::AudioEngine() : impl_(std::make_unique<Impl>()) {
 }
 
 AudioEngine::~AudioEngine() {
+    impl_->decoder.reset();  // its chunks go before the device
     if (!deviceOpen_) return;
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
@@ -261,7 +278,7 @@ void AudioEngine::setBackgroundMusicVolume(float volume) {
 void AudioEngine::preloadEffect(const std::string& path) {
     record("preloadEffect", path);
     if (deviceOpen_) {
-        impl_->chunk(path);
+        impl_->preloadChunk(path);
     } else {
         impl_->resolve(path);
     }
@@ -337,6 +354,10 @@ void AudioEngine::unloadEffect(const std::string& path) {
     record("unloadEffect", path);
     Impl& s = *impl_;
     s.bad.erase(path);  // a file fixed since may be tried again
+    if (s.decoder->isPending(path)) {
+        std::string error;
+        if (Mix_Chunk* c = s.decoder->take(path, &error)) Mix_FreeChunk(c);
+    }
     const auto it = s.chunks.find(path);
     if (it == s.chunks.end()) return;
     for (size_t ch = 0; ch < s.channelOwner.size(); ++ch) {

@@ -133,7 +133,8 @@ void TexturePreloader::releaseUnused() {
     }
     auto* cache = TextureCache::getInstance();
     for (auto& t : textures_)
-        if (t.use_count() == 2) cache->removeTexture(t);  // the cache and this list alone
+        if (t.use_count() == 2 && !cache->isKept(t))  // the cache and this list alone
+            cache->removeTexture(t);
     textures_.clear();
     paths_.clear();
     nextPath_ = 0;
