@@ -1,11 +1,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <future>
 
 #include "AppDelegate.h"
 #include "Modes.h"
 #include "Session.h"
 #include "host/DesktopHostApp.h"
+#include "host/TextPicture.h"
 #include "host/VolumeControl.h"
 #include "stage/audio/AudioEngine.h"
 #include "stage/base/Singletons.h"
@@ -24,6 +26,8 @@ int runPlay(const CommandLine& cl, bool* noWindow) {
     Session session(cl, Session::userDataFolder());
     if (!session.ok()) return 1;
 
+    // The fonts of the host's cards load while the window opens.
+    std::future<void> fonts = std::async(std::launch::async, &desktop::TextPicture::warmUp);
     stage::DesktopRunner runner;
     stage::DesktopRunner::Options options;
     options.maxFrames = cl.frames;
@@ -47,6 +51,7 @@ int runPlay(const CommandLine& cl, bool* noWindow) {
     // The sound system opens while the game launches and draws its first frame (after the
     // window: SDL's video is set up on this thread first).
     stage::AudioEngine::openInBackground();
+    fonts.wait();
     desktop::DesktopHostApp hostApp;
     stage::host::Host::useDesktop(hostApp.backend());
     hostApp.attach();

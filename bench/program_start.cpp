@@ -3,9 +3,9 @@
 // milliseconds. Where there is no display, SDL's offscreen driver stands in for the window.
 // Runs threaded and on one rasteriser thread.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -48,10 +48,9 @@ bool startOnce(const std::string& writable, double* firstFrame, double* exited) 
     posix_spawn_file_actions_addclose(&actions, out[0]);
     std::string assets = SEASIDE_ASSET_ROOT;
     // The promotion board asks a server that is not there: the request fails and is skipped.
-    std::vector<std::string> args = {SEASIDE_PROGRAM, "play",     "--frames",
-                                     "1",             "--assets", assets,
-                                     "--writable",    writable,   "--promo",
-                                     "http://127.0.0.1:9"};
+    std::vector<std::string> args = {
+        SEASIDE_PROGRAM, "play",       "--frames", "1",       "--assets",
+        assets,          "--writable", writable,   "--promo", "http://127.0.0.1:9"};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

@@ -68,6 +68,11 @@ stage::Image TextPicture::panel(int width, int height, const std::vector<std::st
     return image;
 }
 
+void TextPicture::warmUp() {
+    Style style;
+    panel(8, 8, {"A"}, style);
+}
+
 stage::Ptr<stage::Node> TextPicture::sprite(int width, int height,
                                             const std::vector<std::string>& lines,
                                             const stage::Color4B& panelColour, double fontSize) {

@@ -43,12 +43,12 @@ bool openDevice() {
 
 struct AudioEngine::Impl {
     std::map<std::string, Mix_Chunk*> chunks;  // asset path -> decoded effect
-    std::thread opener;  // opening the device in the background
+    std::thread opener;                        // opening the device in the background
     std::unique_ptr<EffectDecoder> decoder = std::make_unique<EffectDecoder>();  // preloads
-    std::map<std::string, Mix_Music*> music;   // asset path -> opened music
-    std::set<std::string> bad;                 // paths already reported as missing or undecodable
-    std::vector<unsigned> channelOwner;        // channel -> handle last started on it
-    std::map<unsigned, int> channelOf;         // handle -> channel
+    std::map<std::string, Mix_Music*> music;  // asset path -> opened music
+    std::set<std::string> bad;                // paths already reported as missing or undecodable
+    std::vector<unsigned> channelOwner;       // channel -> handle last started on it
+    std::map<unsigned, int> channelOf;        // handle -> channel
     unsigned nextHandle = 1;
     std::string currentMusic;
     bool musicPlaying = false;  // bookkeeping for when there is no device

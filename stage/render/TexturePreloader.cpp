@@ -12,6 +12,9 @@ namespace {
 // Decoded pictures waiting for their upload: enough to keep the worker ahead without holding
 // a scene's worth of pixels at once.
 constexpr size_t kMaxWaiting = 4;
+// A big picture goes up in bands of about this many bytes, so that one frame carries only a part
+// of it.
+constexpr size_t kUploadStepBytes = size_t(512) << 10;
 
 double now() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
@@ -99,23 +102,29 @@ bool TexturePreloader::pump(double budgetSeconds) {
     feed(deadline);
     bool any = false;
     while (!any || now() < deadline) {
-        Decoded d;
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            if (decoded_.empty()) break;
-            d = std::move(decoded_.front());
-            decoded_.pop_front();
+        if (!uploading_) {
+            Decoded d;
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                if (decoded_.empty()) break;
+                d = std::move(decoded_.front());
+                decoded_.pop_front();
+            }
+            wake_.notify_all();
+            // One that failed to decode is left to its first draw, which logs why.
+            if (d.pixels.empty()) {
+                ++skipped_;
+                any = true;
+                continue;
+            }
+            d.texture->adoptDecoded(std::move(d.pixels));
+            uploading_ = std::move(d.texture);
         }
-        wake_.notify_all();
         any = true;
-        // One that failed to decode is left to its first draw, which logs why.
-        if (d.pixels.empty()) {
-            ++skipped_;
-            continue;
+        if (uploading_->uploadSome(kUploadStepBytes)) {
+            uploading_.reset();
+            ++uploaded_;
         }
-        d.texture->adoptDecoded(std::move(d.pixels));
-        d.texture->glName();
-        ++uploaded_;
     }
     return done();
 }
@@ -131,6 +140,7 @@ void TexturePreloader::releaseUnused() {
         toDecode_.clear();
         decoded_.clear();
     }
+    uploading_.reset();  // a part-uploaded one finishes at its first draw
     auto* cache = TextureCache::getInstance();
     for (auto& t : textures_)
         if (t.use_count() == 2 && !cache->isKept(t))  // the cache and this list alone
