@@ -12,6 +12,15 @@
 #include "stage/render/GlContext.h"
 #include "stage/render/GlRenderer.h"
 
+// clang-format off
+// The canvas's top left corner in the page's viewport (CSS pixels).
+EM_JS(void, seaside_canvas_origin, (double* left, double* top), {
+    var r = Module.canvas ? Module.canvas.getBoundingClientRect() : { left: 0, top: 0 };
+    HEAPF64[left >> 3] = r.left;
+    HEAPF64[top >> 3] = r.top;
+});
+// clang-format on
+
 namespace stage {
 
 namespace {
@@ -112,6 +121,7 @@ void WebRunner::updateFrameSize() {
     const int ph = static_cast<int>(std::lround(h * ratio));
     cssW_ = w;
     cssH_ = h;
+    seaside_canvas_origin(&cssLeft_, &cssTop_);
     if (pw == pixelsW_ && ph == pixelsH_) return;
     pixelsW_ = pw;
     pixelsH_ = ph;
@@ -131,7 +141,8 @@ void WebRunner::listen() {
         auto* self = static_cast<WebRunner*>(user);
         if (e->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE) return EM_FALSE;
         Director* director = Director::getInstance();
-        const Vec2 p = self->canvasToDesign(e->canvasX, e->canvasY);
+        const Vec2 p =
+            self->canvasToDesign(e->clientX - self->cssLeft_, e->clientY - self->cssTop_);
         if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
             self->mouseDown_ = true;
             director->touchesBegan({kMouseTouch}, {p});

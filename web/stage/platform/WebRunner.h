@@ -49,6 +49,7 @@ class WebRunner {
     std::unique_ptr<GlContext> context_;
     std::unique_ptr<GlRenderer> renderer_;
     double cssW_ = 0, cssH_ = 0;
+    double cssLeft_ = 0, cssTop_ = 0;  // the canvas in the viewport
     int pixelsW_ = 0, pixelsH_ = 0;
     bool mouseDown_ = false;
     FingerIds fingers_;
