@@ -1,6 +1,7 @@
 #include "AppDelegate.h"
 
 #include "ANDROIDPlayMovie.h"
+#include "ScenePreload.h"
 #include "ZQMainLayer.h"
 #include "stage/audio/AudioEngine.h"
 #include "stage/stage.h"
@@ -14,6 +15,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     // Built now, put on stage when the host reports the end of the intro video.
     stage::Ptr<stage::Scene> home = ZQMainLayer::scene(false);
+    // Its pictures get ready while the video plays, not in its first frame.
+    ScenePreload::start(stage::TextureCache::getInstance()->awaitingUpload());
     ANDROIDPlayMovie::create(home);
     ANDROIDPlayMovie::PlayVideo();
     return true;

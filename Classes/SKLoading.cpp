@@ -11,6 +11,7 @@
 #include "Game/spider/SKSpiderGame.h"
 #include "Game/swimming/CZQSCSwimming.h"
 #include "PlaceholderLayer.h"
+#include "ScenePreload.h"
 #include "ZQMainLayer.h"
 #include "ZQMarvoChooseLayer.h"
 #include "stage/sprite/Sprite.h"
@@ -62,6 +63,10 @@ Ptr<SKLoading> SKLoading::create(int sceneValue) {
     return stage::createNode<SKLoading>(sceneValue);
 }
 
+SKLoading::~SKLoading() {
+    if (preload_) preload_->releaseUnused();
+}
+
 bool SKLoading::init(int sceneValue) {
     if (!Layer::init()) return false;
     SCENE_VALUE = sceneValue;
@@ -69,6 +74,8 @@ bool SKLoading::init(int sceneValue) {
         backdrop->setPosition(stage::Vec2(640, 384));
         addChild(backdrop);
     }
+    // The backdrop's 1.5 s are spent getting the next scene's pictures ready.
+    preload_ = ScenePreload::start(sceneValue);
     runAction(stage::waitThen(kBackdropSeconds, [this] { replace(); }));
     return true;
 }
@@ -83,6 +90,9 @@ void SKLoading::replace() {
                    SCENE_VALUE, fallback);
         next = buildScene(fallback);
     }
+    // The new scene holds what it took; the rest of the preload goes.
+    if (preload_) preload_->releaseUnused();
+    preload_.reset();
     if (next) stage::Director::getInstance()->replaceScene(next);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "SceneNumbers.h"
+#include "stage/render/TexturePreloader.h"
 #include "stage/stage.h"
 
 // The loading screen: shows its backdrop for 1.5 s, then builds the scene of its scene number
@@ -21,6 +23,7 @@ class SKLoading : public stage::Layer {
     static stage::Ptr<stage::Scene> scene(int sceneValue);
     static stage::Ptr<SKLoading> create(int sceneValue);
 
+    ~SKLoading() override;
     using stage::Layer::init;  // the overload below must not hide the plain one
     bool init(int sceneValue);
     // Builds the target scene and replaces the running scene with it.
@@ -40,6 +43,10 @@ class SKLoading : public stage::Layer {
     // Cleared by the singleton reset.
     static void overrideScene(int sceneValue, std::function<stage::Ptr<stage::Scene>()> builder);
 
+    // The pictures of the next scene, preloading while the backdrop shows; null once replaced.
+    const stage::TexturePreloader* getPreload() const { return preload_.get(); }
+
   private:
     int SCENE_VALUE = 0;
+    std::shared_ptr<stage::TexturePreloader> preload_;
 };

@@ -1,6 +1,7 @@
 #include "ZQLoadLevelLayer.h"
 
 #include "SKLoading.h"
+#include "ScenePreload.h"
 
 namespace {
 
@@ -13,6 +14,10 @@ constexpr CatalogueRow kCatalogue[] = {{67, 1}, {66, 2}, {68, 3}, {73, 4}};
 // Level number -> the loading screen's scene number of the same game.
 constexpr int kLevelScene[] = {0, scenes::kDressUp, scenes::kSpider, scenes::kSupermarket,
                                scenes::kBeach};
+
+// Frames the switch waits at most for the preload (2 s): a stalled one must not keep the child
+// on an empty screen.
+constexpr int kMaxPreloadWaits = 120;
 
 }  // namespace
 
@@ -35,9 +40,14 @@ stage::Ptr<ZQLoadLevelLayer> ZQLoadLevelLayer::create(int level) {
     return stage::createNode<ZQLoadLevelLayer>(level);
 }
 
+ZQLoadLevelLayer::~ZQLoadLevelLayer() {
+    if (preload_) preload_->releaseUnused();
+}
+
 bool ZQLoadLevelLayer::init(int level) {
     if (!Layer::init()) return false;
     level_ = level;
+    preload_ = ScenePreload::start(sceneValueForLevel(level));
     runAction(stage::waitThen(0.01f, [this] { replace(); }));
     return true;
 }
@@ -49,6 +59,12 @@ void ZQLoadLevelLayer::onEnter() {
 void ZQLoadLevelLayer::replace() {
     int value = sceneValueForLevel(level_);
     if (value == 0) return;
-    if (auto next = SKLoading::buildScene(value))
-        stage::Director::getInstance()->replaceScene(next);
+    if (preload_ && !preload_->done() && waits_++ < kMaxPreloadWaits) {
+        runAction(stage::waitThen(1.0f / 60, [this] { replace(); }));
+        return;
+    }
+    auto next = SKLoading::buildScene(value);
+    if (preload_) preload_->releaseUnused();
+    preload_.reset();
+    if (next) stage::Director::getInstance()->replaceScene(next);
 }

@@ -1,15 +1,19 @@
 #pragma once
 
+#include <memory>
+
+#include "stage/render/TexturePreloader.h"
 #include "stage/stage.h"
 
 // The bare level loader the shell uses for host game requests: no backdrop, no transition;
-// after 0.01 s it replaces the running scene with the game of its level number
-// (1 dress-up, 2 spider, 3 supermarket, 4 beach).
+// after 0.01 s, once the game's pictures are preloaded, it replaces the running scene with the
+// game of its level number (1 dress-up, 2 spider, 3 supermarket, 4 beach).
 class ZQLoadLevelLayer : public stage::Layer {
   public:
     static stage::Ptr<stage::Scene> scene(int level);
     static stage::Ptr<ZQLoadLevelLayer> create(int level);
 
+    ~ZQLoadLevelLayer() override;
     using stage::Layer::init;  // the overload below must not hide the plain one
     bool init(int level);
     // Replaces the running scene with the level's game; does nothing for other levels.
@@ -25,4 +29,6 @@ class ZQLoadLevelLayer : public stage::Layer {
 
   private:
     int level_ = 0;
+    int waits_ = 0;
+    std::shared_ptr<stage::TexturePreloader> preload_;
 };

@@ -81,11 +81,12 @@ void BM_Frame500Sprites(benchmark::State& state) {
     director->runWithScene(scene);
     director->drawScene();  // first frame uploads the textures
     glFinish();
+    const bench::FrameClock frameClock;
     for (auto _ : state) {
         director->drawScene();
         glFinish();  // count the GPU (llvmpipe) work, not just the submission
     }
-    bench::reportFrames(state);
+    bench::reportFrames(state, frameClock);
     state.counters["draw_calls"] = h.renderer->drawCallsThisFrame();
     director->setRenderer(nullptr);
     stage::Director::reset();

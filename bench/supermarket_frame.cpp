@@ -54,11 +54,12 @@ void BM_SupermarketFrame(benchmark::State& state) {
     s.director->mainLoop(kStep);  // the first draw uploads the textures
     glFinish();
     size_t n = 0;
+    const bench::FrameClock frameClock;
     for (auto _ : state) {
         s.frame(n++);
         glFinish();
     }
-    reportFrames(state);
+    reportFrames(state, frameClock);
     state.counters["draw_calls"] = s.renderer->drawCallsThisFrame();
 }
 BENCHMARK(BM_SupermarketFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -66,11 +67,12 @@ BENCHMARK(BM_SupermarketFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_SupermarketUpdate(benchmark::State& state) {
     ShopSession s;
     size_t n = 0;
+    const bench::FrameClock frameClock;
     for (auto _ : state) {
         s.frame(n++);
         if (s.renderer) glFinish();  // the pixel tests of the picks
     }
-    reportFrames(state);
+    reportFrames(state, frameClock);
 }
 BENCHMARK(BM_SupermarketUpdate)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -29,15 +30,34 @@ inline std::string makeTempDir(const std::string& prefix) {
     return ::mkdtemp(pattern.data()) ? pattern : std::string("/tmp");
 }
 
-// Milliseconds per frame and the ratio to the frame budget, one iteration a frame. Rate counters
-// divide by the elapsed seconds; inverted they give seconds per unit.
+// Time per frame and its share of the frame budget, one iteration a frame. An inverted rate
+// counter divides the elapsed seconds by its value and prints seconds ("4.2ms"); the share is
+// that time over the budget, printed as a plain number.
 inline void reportFrames(benchmark::State& state) {
     const double frames = static_cast<double>(state.iterations());
-    state.counters["ms_per_frame"] = benchmark::Counter(
-        frames / 1000.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["budget_ratio"] =
-        benchmark::Counter(frames * kFrameBudgetMs / 1000.0,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["frame_time"] =
+        benchmark::Counter(frames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// The same with the budget share, from a clock started just before the benchmark's loop.
+class FrameClock {
+  public:
+    FrameClock() : start_(std::chrono::steady_clock::now()) {}
+    double elapsedSeconds() const {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+    }
+
+  private:
+    std::chrono::steady_clock::time_point start_;
+};
+
+inline void reportFrames(benchmark::State& state, const FrameClock& clock) {
+    reportFrames(state);
+    const double frames = static_cast<double>(state.iterations());
+    if (frames <= 0) return;
+    const double ms = clock.elapsedSeconds() * 1000.0 / frames;
+    state.counters["ms_per_frame"] = ms;  // a plain number: the name carries the unit
+    state.counters["budget_share"] = ms / kFrameBudgetMs;
 }
 
 // A fresh engine on the asset pack with a scratch writable folder, a quiet log and, where the

@@ -12,7 +12,6 @@
 
 #include <GLES2/gl2.h>
 
-#include <chrono>
 #include <functional>
 #include <string>
 #include <utility>
@@ -75,17 +74,12 @@ inline void runScene(benchmark::State& state, const SceneBench& b, bool drawn) {
         frame();  // the first draw uploads the textures
         glFinish();
     }
-    const auto start = std::chrono::steady_clock::now();
+    const FrameClock clock;
     for (auto _ : state) {
         frame();
         if (drawn) glFinish();
     }
-    const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-            .count() /
-        static_cast<double>(state.iterations());
-    state.counters["ms_per_frame"] = ms;
-    state.counters["budget_share"] = ms / kFrameBudgetMs;
+    reportFrames(state, clock);
     if (b.counters) b.counters(state);
     if (drawn) state.counters["draw_calls"] = s.renderer->drawCallsThisFrame();
 }

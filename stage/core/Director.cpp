@@ -39,6 +39,7 @@ void Director::resetState() {
     next.reset();
     notification.reset();
     mainQueue_.clear();
+    frameTasks_.clear();
     input_.clear();
     actionManager_.removeAllActions();
     scheduler_.unscheduleAll();
@@ -197,8 +198,20 @@ void Director::mainLoop(float dt) {
         return;
     }
     if (next_) setNextScene();
+    if (!paused_) runFrameTasks();
     if (renderer_ && drawingEnabled_) drawScene();
     ++totalFrames_;
+}
+
+void Director::runFrameTasks() {
+    std::vector<std::function<bool()>> tasks;
+    tasks.swap(frameTasks_);
+    std::vector<std::function<bool()>> kept;
+    for (auto& task : tasks)
+        if (!task()) kept.push_back(std::move(task));
+    kept.insert(kept.end(), std::make_move_iterator(frameTasks_.begin()),
+                std::make_move_iterator(frameTasks_.end()));
+    frameTasks_.swap(kept);
 }
 
 float Director::mainLoopRealTime() {

@@ -64,6 +64,10 @@ class Director {
 
     // Thread-safe; runs at the start of the next frame on the rendering thread.
     void runOnMainThread(std::function<void()> fn) { mainQueue_.post(std::move(fn)); }
+    // Work on the rendering thread once a frame, before drawing, until it returns true (done).
+    // A task added during a frame first runs in the next one.
+    void addFrameTask(std::function<bool()> task) { frameTasks_.push_back(std::move(task)); }
+    size_t frameTaskCount() const { return frameTasks_.size(); }
     MainQueue& getMainQueue() { return mainQueue_; }
 
     // Input, in design points; queued and delivered at the start of the next frame.
@@ -112,6 +116,8 @@ class Director {
     TouchDispatcher touchDispatcher_;
     KeypadDispatcher keypadDispatcher_;
     MainQueue mainQueue_;
+    std::vector<std::function<bool()>> frameTasks_;
+    void runFrameTasks();
     std::vector<InputEvent> input_;
 
     Ptr<Scene> running_;

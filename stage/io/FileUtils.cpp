@@ -2,9 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -159,6 +161,21 @@ bool FileUtils::createDirectories(const std::string& dir) {
     }
     struct stat st {};
     return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::vector<std::string> FileUtils::listFiles(const std::string& folder) const {
+    std::vector<std::string> files;
+    if (folder.empty() || folder.front() == '/' || !staysInside(folder)) return files;
+    const std::string rel = folder.back() == '/' ? folder : folder + "/";
+    const std::filesystem::path base = std::filesystem::path(assetRoot_) / rel;
+    std::error_code ec;
+    for (std::filesystem::recursive_directory_iterator it(base, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        files.push_back(rel + std::filesystem::relative(it->path(), base, ec).generic_string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 }  // namespace stage

@@ -26,6 +26,10 @@ class FileUtils {
     // Same, as text; `ok` (if given) tells an empty file from a failure.
     std::string getStringFromFile(const std::string& path, bool* ok = nullptr) const;
 
+    // Asset paths of the files under asset folder `folder` (any depth), sorted; empty when the
+    // folder does not exist.
+    std::vector<std::string> listFiles(const std::string& folder) const;
+
     // The writable folder; created on demand. getWritablePath() always ends in "/".
     void setWritablePath(const std::string& dir);
     std::string getWritablePath() const;

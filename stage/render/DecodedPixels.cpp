@@ -24,7 +24,7 @@ DecodedPixels DecodedPixels::decode(const unsigned char* data, size_t size,
     out.pixels_.reset(px);
     out.width_ = w;
     out.height_ = h;
-    Image::premultiply(px, static_cast<size_t>(w) * h);
+    out.opaque_ = Image::premultiply(px, static_cast<size_t>(w) * h);
     return out;
 }
 
@@ -32,6 +32,7 @@ void DecodedPixels::reset() {
     pixels_.reset();
     width_ = 0;
     height_ = 0;
+    opaque_ = false;
 }
 
 }  // namespace stage

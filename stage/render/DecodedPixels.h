@@ -24,6 +24,8 @@ class DecodedPixels {
     int height() const { return height_; }
     const uint8_t* data() const { return pixels_.get(); }
     size_t bytes() const { return static_cast<size_t>(width_) * height_ * 4; }
+    // True when every pixel is fully opaque (the picture can be drawn without blending).
+    bool opaque() const { return opaque_; }
     void reset();
 
   private:
@@ -33,6 +35,7 @@ class DecodedPixels {
     std::unique_ptr<uint8_t, Free> pixels_;
     int width_ = 0;
     int height_ = 0;
+    bool opaque_ = false;
 };
 
 }  // namespace stage

@@ -225,6 +225,60 @@ unsigned GlRenderer::textureName(Texture2D* texture) {
     return texture ? texture->glName() : white_->glName();
 }
 
+bool GlRenderer::cannotShow(const Vertex* v, size_t count) const {
+    // Premultiplied in the shader, a vertex at opacity 0 adds nothing in either blend mode.
+    bool transparent = true;
+    float x0 = v[0].x, x1 = v[0].x, y0 = v[0].y, y1 = v[0].y;
+    for (size_t i = 0; i < count; ++i) {
+        transparent = transparent && v[i].a == 0;
+        x0 = std::min(x0, v[i].x), x1 = std::max(x1, v[i].x);
+        y0 = std::min(y0, v[i].y), y1 = std::max(y1, v[i].y);
+    }
+    if (transparent) return true;
+    const Size& view = targets_.back().view;
+    return x1 <= 0 || y1 <= 0 || x0 >= view.width || y0 >= view.height || x0 == x1 || y0 == y1;
+}
+
+GlRenderer::Fill GlRenderer::fillFor(Texture2D* texture, const Vertex* v, size_t count,
+                                     BlendMode blend) const {
+    if (blend == BlendMode::Additive) return Fill::Add;
+    if (!fastPath_ || (texture && !texture->isOpaque())) return Fill::Blend;
+    for (size_t i = 0; i < count; ++i)
+        if (v[i].a != 255) return Fill::Blend;
+    return Fill::Opaque;
+}
+
+// True for an unturned, unscaled quad whose texels fall each on one whole pixel: bilinear
+// filtering then reads only the texel under each pixel, and nearest sampling gives the same
+// colours for less work.
+bool GlRenderer::texelPerPixel(Texture2D* texture, const Vertex* v, size_t count) const {
+    if (!fastPath_ || count != 4) return false;
+    if (!texture || texture == white_.get()) return true;  // one white texel: any filter
+    const Target& t = targets_.back();
+    const float sx = t.pixelW / t.view.width, sy = t.pixelH / t.view.height;
+    const float tw = static_cast<float>(texture->getPixelsWide());
+    const float th = static_cast<float>(texture->getPixelsHigh());
+    auto whole = [](float f) { return std::fabs(f - std::round(f)) < 1e-3f; };
+    // Per axis, pixel = offset + texel or offset - texel (mirrored), the same for all corners.
+    float offset[2][2] = {};
+    bool fits[2][2] = {{true, true}, {true, true}};
+    for (size_t i = 0; i < count; ++i) {
+        const float p[2] = {v[i].x * sx, v[i].y * sy};
+        const float tex[2] = {v[i].u * tw, v[i].v * th};
+        for (int axis = 0; axis < 2; ++axis) {
+            if (!whole(p[axis]) || !whole(tex[axis])) return false;
+            for (int mirror = 0; mirror < 2; ++mirror) {
+                const float o = p[axis] - (mirror ? -tex[axis] : tex[axis]);
+                if (i == 0)
+                    offset[axis][mirror] = o;
+                else if (std::fabs(o - offset[axis][mirror]) > 1e-3f)
+                    fits[axis][mirror] = false;
+            }
+        }
+    }
+    return (fits[0][0] || fits[0][1]) && (fits[1][0] || fits[1][1]);
+}
+
 void GlRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, size_t vertexCount,
                                const uint16_t* indices, size_t indexCount, BlendMode blend) {
     if (!vertices || vertexCount == 0 || !indices || indexCount == 0) return;
@@ -232,13 +286,18 @@ void GlRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, size_
         log("GlRenderer: %zu vertices in one draw; skipped", vertexCount);
         return;
     }
+    if (fastPath_ && cannotShow(vertices, vertexCount)) return;
     const unsigned name = textureName(texture);
     if (!name) return;  // undecodable picture: draws nothing
-    if (name != batchTexture_ || blend != batchBlend_ ||
+    Texture2D* picture = texture ? texture : white_.get();
+    const Fill fill = fillFor(picture, vertices, vertexCount, blend);
+    const bool nearest = texelPerPixel(texture, vertices, vertexCount);
+    if (name != batchTexture_ || fill != batchFill_ || nearest != batchNearest_ ||
         vertices_.size() + vertexCount > kMaxBatchVertices)
         flush();
     batchTexture_ = name;
-    batchBlend_ = blend;
+    batchFill_ = fill;
+    batchNearest_ = nearest;
     const auto base = static_cast<uint16_t>(vertices_.size());
     vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
     for (size_t i = 0; i < indexCount; ++i) {
@@ -266,6 +325,18 @@ void GlRenderer::fillRect(const AffineTransform& world, const Rect& local, const
     drawTriangles(white_.get(), v, 4, idx, 6, BlendMode::Normal);
 }
 
+// Buffer storage grows and is kept: allocating it anew for every batch costs page faults once
+// batches pass the allocator's threshold for fresh pages.
+void GlRenderer::upload(unsigned target, unsigned buffer, size_t* capacity, const void* data,
+                        size_t bytes) {
+    glBindBuffer(target, buffer);
+    if (bytes > *capacity) {
+        *capacity = std::max(bytes, *capacity * 2);
+        glBufferData(target, static_cast<GLsizeiptr>(*capacity), nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
+}
+
 void GlRenderer::flush() {
     if (indices_.empty()) {
         vertices_.clear();
@@ -277,20 +348,23 @@ void GlRenderer::flush() {
     glUniform4f(uProjection_, 2.f / t.view.width, 2.f / t.view.height, -1.f, -1.f);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, batchTexture_);
-    glEnable(GL_BLEND);
-    if (batchBlend_ == BlendMode::Additive)
-        glBlendFunc(GL_ONE, GL_ONE);
-    else
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const GLint filter = batchNearest_ ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    if (batchFill_ == Fill::Opaque) {
+        glDisable(GL_BLEND);
+    } else {
+        glEnable(GL_BLEND);
+        if (batchFill_ == Fill::Add)
+            glBlendFunc(GL_ONE, GL_ONE);
+        else
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
 
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
-                 vertices_.data(), GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * 2),
-                 indices_.data(), GL_STREAM_DRAW);
+    upload(GL_ARRAY_BUFFER, vbo_, &vboBytes_, vertices_.data(), vertices_.size() * sizeof(Vertex));
+    upload(GL_ELEMENT_ARRAY_BUFFER, ibo_, &iboBytes_, indices_.data(), indices_.size() * 2);
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
     glEnableVertexAttribArray(kPosition);
     glEnableVertexAttribArray(kColor);

@@ -58,6 +58,15 @@ class GlRenderer : public Renderer {
     // Draw calls sent since the last beginFrame (for benchmarks and batching tests).
     unsigned drawCallsThisFrame() const { return drawCalls_; }
 
+    // The fill path that draws less (on by default): draws that cannot show are dropped, opaque
+    // pictures are drawn without blending, quads that put each texel on one pixel are sampled
+    // nearest. Off, every draw is blended and filtered: the reference the tests compare with.
+    void setFastPath(bool on) {
+        flush();
+        fastPath_ = on;
+    }
+    bool isFastPath() const { return fastPath_; }
+
   private:
     GlRenderer() = default;
     struct Target {
@@ -72,6 +81,13 @@ class GlRenderer : public Renderer {
     void applyScissor(const Target& t);
     Target screenTarget() const;
     unsigned textureName(Texture2D* texture);
+    // How a batch is combined: the blend modes, plus no blending at all.
+    enum class Fill : uint8_t { Blend, Add, Opaque };
+    Fill fillFor(Texture2D* texture, const Vertex* vertices, size_t count, BlendMode blend) const;
+    bool cannotShow(const Vertex* vertices, size_t count) const;
+    bool texelPerPixel(Texture2D* texture, const Vertex* vertices, size_t count) const;
+    static void upload(unsigned target, unsigned buffer, size_t* capacity, const void* data,
+                       size_t bytes);
 
     int frameW_ = 0, frameH_ = 0;
     Size designSize_{1280, 768};
@@ -82,13 +98,16 @@ class GlRenderer : public Renderer {
     unsigned program_ = 0;
     int uProjection_ = -1;
     unsigned vbo_ = 0, ibo_ = 0;
+    size_t vboBytes_ = 0, iboBytes_ = 0;  // allocated sizes, kept across frames
     Ptr<Texture2D> white_;
     unsigned generation_ = 0;
 
     std::vector<Vertex> vertices_;
     std::vector<uint16_t> indices_;
     unsigned batchTexture_ = 0;
-    BlendMode batchBlend_ = BlendMode::Normal;
+    Fill batchFill_ = Fill::Blend;
+    bool batchNearest_ = false;
+    bool fastPath_ = true;
     unsigned drawCalls_ = 0;
 };
 

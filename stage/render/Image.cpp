@@ -181,12 +181,15 @@ bool Image::savePng(const std::string& path, int width, int height, const uint8_
     return true;
 }
 
-void Image::premultiply(uint8_t* p, size_t pixels) {
+bool Image::premultiply(uint8_t* p, size_t pixels) {
+    bool opaque = true;
     for (size_t i = 0; i < pixels; ++i, p += 4) {
         const unsigned a = p[3];
         if (a == 255) continue;
+        opaque = false;
         for (int c = 0; c < 3; ++c) p[c] = static_cast<uint8_t>((p[c] * a + 127) / 255);
     }
+    return opaque;
 }
 
 void Image::unpremultiply(uint8_t* p, size_t pixels) {

@@ -44,8 +44,9 @@ class Image {
         return savePng(path, width, height, rgba.data());
     }
 
-    // Premultiplies colour by alpha in place (what the renderer's blending expects).
-    static void premultiply(uint8_t* rgba, size_t pixels);
+    // Premultiplies colour by alpha in place (what the renderer's blending expects); true when
+    // every pixel is fully opaque.
+    static bool premultiply(uint8_t* rgba, size_t pixels);
     // Undoes premultiplication (for PNG files, which hold straight alpha).
     static void unpremultiply(uint8_t* rgba, size_t pixels);
 };

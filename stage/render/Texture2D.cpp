@@ -59,7 +59,7 @@ Ptr<Texture2D> Texture2D::createWithImage(const Image& image, const std::string&
         return nullptr;
     auto tex = Ptr<Texture2D>(new Texture2D(image.width, image.height, name));
     tex->pixels_ = image.rgba;
-    Image::premultiply(tex->pixels_.data(), tex->pixels_.size() / 4);
+    tex->opaque_ = Image::premultiply(tex->pixels_.data(), tex->pixels_.size() / 4);
     return tex;
 }
 
@@ -74,6 +74,18 @@ Ptr<Texture2D> Texture2D::createRenderTarget(int width, int height) {
     return tex;
 }
 
+bool Texture2D::needsUpload() const {
+    if (renderTarget_ || broken_ || fileData_.empty()) return false;
+    return !(glName_ && glGeneration_ == GlContext::liveGeneration());
+}
+
+void Texture2D::adoptDecoded(DecodedPixels pixels) {
+    if (!needsUpload() || !pixels_.empty() || !decoded_.empty()) return;
+    if (pixels.width() != width_ || pixels.height() != height_) return;
+    decoded_ = std::move(pixels);
+    opaque_ = decoded_.opaque();
+}
+
 bool Texture2D::decodePixels() {
     if (!pixels_.empty() || !decoded_.empty()) return true;
     if (fileData_.empty()) return false;
@@ -85,6 +97,7 @@ bool Texture2D::decodePixels() {
         decoded_.reset();
         return false;
     }
+    opaque_ = decoded_.opaque();
     return true;
 }
 

@@ -47,6 +47,16 @@ class Texture2D {
     unsigned glName();
     // True once pixels failed to decode; the texture then draws nothing.
     bool isBroken() const { return broken_; }
+    // True while a file-backed picture still has to reach the GPU of the live context.
+    bool needsUpload() const;
+    // The encoded file; fixed at creation, so another thread may read it while this lives.
+    const std::vector<unsigned char>& fileData() const { return fileData_; }
+    // Pixels decoded elsewhere (another thread) for the next upload; ignored when the texture
+    // has its pixels already or they do not fit its size.
+    void adoptDecoded(DecodedPixels pixels);
+    // True when every pixel is fully opaque, known once the pixels are decoded (false before,
+    // and for render targets): such a picture can be drawn without blending.
+    bool isOpaque() const { return opaque_; }
 
     // Every texture alive in the process, and their pixel bytes: for leak checks.
     static size_t liveCount();
@@ -65,6 +75,7 @@ class Texture2D {
     bool flippedY_ = false;
     bool renderTarget_ = false;
     bool broken_ = false;
+    bool opaque_ = false;
     unsigned glName_ = 0;
     unsigned glGeneration_ = 0;
 };

@@ -60,6 +60,13 @@ Ptr<Texture2D> TextureCache::textureForKey(const std::string& path) const {
     return it == textures_.end() ? nullptr : it->second;
 }
 
+std::vector<Ptr<Texture2D>> TextureCache::awaitingUpload() const {
+    std::vector<Ptr<Texture2D>> list;
+    for (const auto& [key, tex] : textures_)
+        if (tex->needsUpload()) list.push_back(tex);
+    return list;
+}
+
 void TextureCache::removeTexture(const Ptr<Texture2D>& texture) {
     for (auto it = textures_.begin(); it != textures_.end(); ++it) {
         if (it->second == texture) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "stage/base/Ptr.h"
 #include "stage/render/Texture2D.h"
@@ -28,6 +29,8 @@ class TextureCache {
     void removeAllTextures();
 
     size_t cachedCount() const { return textures_.size(); }
+    // Cached pictures not on the GPU yet (to preload them).
+    std::vector<Ptr<Texture2D>> awaitingUpload() const;
     // Textures alive in the process (cached or not) and their bytes: for leak checks.
     static size_t liveCount() { return Texture2D::liveCount(); }
     static size_t liveBytes() { return Texture2D::liveBytes(); }

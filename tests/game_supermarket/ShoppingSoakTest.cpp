@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 
+#include "SKLoading.h"
 #include "ShoppingFixture.h"
 
 using namespace shoppingtest;
@@ -91,7 +92,11 @@ TEST_F(ShoppingTest, TenMinutesOfRandomPlayStayBoundedAndLeaveNothingBehind) {
     EXPECT_FALSE(stage::SpriteFrameCache::getInstance()->hasFrame("s188thing0001.png"));
     EXPECT_FALSE(
         stage::TextureCache::getInstance()->textureForKey("s188supermarket/images/s188bg1.png"));
-    EXPECT_LT(stage::TextureCache::getInstance()->cachedCount(), texturesBefore);
+    // The loading screen meanwhile preloads the map's pictures; those do not count.
+    size_t preloaded = 0;
+    if (auto* loading = s.first<SKLoading>())
+        if (loading->getPreload()) preloaded = loading->getPreload()->heldCount();
+    EXPECT_LT(stage::TextureCache::getInstance()->cachedCount() - preloaded, texturesBefore);
 }
 
 }  // namespace

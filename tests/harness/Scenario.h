@@ -163,6 +163,8 @@ class Scenario {
     bool screenshot(const std::string& path);
     // False when no GL context could be made (then pixel() returns transparent black).
     bool canDraw();
+    // The headless runner the scenario steps, for tests that reach the renderer itself.
+    stage::HeadlessRunner& runner() { return *runner_; }
 
   private:
     void step();

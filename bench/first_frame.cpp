@@ -1,0 +1,228 @@
+// Entering a scene: the first frame after the switch (the scene built, entered and drawn) and
+// the frames drawn after it, as shares of the 1/60-s budget. Each scene is entered the way the
+// game enters it: through the loading screen, whose backdrop frames are timed too; the home
+// screen also at start-up, after the intro video, and the four catalogue games through the bare
+// level loader. Every benchmark runs threaded and on one rasteriser thread.
+#include <benchmark/benchmark.h>
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "ANDROIDPlayMovie.h"
+#include "AppDelegate.h"
+#include "Game/restaurant/Restanrant_TestLayer.h"
+#include "SKLoading.h"
+#include "SceneNumbers.h"
+#include "ZQLoadLevelLayer.h"
+#include "stage/stage.h"
+#include "support/FrameBench.h"
+#include "support/RasterThreads.h"
+
+namespace {
+
+using bench::kFrameBudgetMs;
+using bench::kStep;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kSteadyFrames = 30;
+
+// Worst and summed frame times of a run of frames, in milliseconds.
+struct FrameStats {
+    double worstMs = 0;
+    double totalMs = 0;
+    int frames = 0;
+    void add(double ms) {
+        worstMs = std::max(worstMs, ms);
+        totalMs += ms;
+        ++frames;
+    }
+    double meanMs() const { return frames ? totalMs / frames : 0; }
+};
+
+// One frame of the director, GPU work included; milliseconds.
+double timedFrame(stage::Director* director) {
+    const auto start = Clock::now();
+    director->mainLoop(kStep);
+    glFinish();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+stage::Node* findLayer(stage::Node* scene, const std::function<bool(stage::Node*)>& is) {
+    if (!scene) return nullptr;
+    for (const auto& child : scene->getChildren())
+        if (is(child.get())) return child.get();
+    return nullptr;
+}
+
+// What one entry measured: the frames before the switch (loading backdrop or intro), the first
+// frame of the new scene, the frames after it.
+struct Entry {
+    FrameStats before;
+    double firstMs = 0;
+    FrameStats after;
+};
+
+// Frames until the running scene is no longer `from` (at most `limit`), then the steady frames.
+bool measureSwitch(bench::FrameSession& s, stage::Scene* from, int limit, Entry* e) {
+    for (int i = 0; i < limit; ++i) {
+        const double ms = timedFrame(s.director);
+        if (s.director->getRunningScene() != from) {
+            e->firstMs = ms;
+            for (int j = 0; j < kSteadyFrames; ++j) e->after.add(timedFrame(s.director));
+            return true;
+        }
+        e->before.add(ms);
+    }
+    return false;
+}
+
+void report(benchmark::State& state, const FrameStats& first, const FrameStats& before,
+            const FrameStats& after) {
+    state.counters["budget_share"] = first.meanMs() / kFrameBudgetMs;
+    state.counters["first_worst_share"] = first.worstMs / kFrameBudgetMs;
+    state.counters["before_worst_share"] = before.worstMs / kFrameBudgetMs;
+    state.counters["frame_share"] = after.meanMs() / kFrameBudgetMs;
+}
+
+// Runs `enter` on a fresh engine per iteration; the iteration's time is the first frame's.
+void runEntries(benchmark::State& state,
+                const std::function<bool(bench::FrameSession&, Entry*)>& enter) {
+    FrameStats first, before, after;
+    for (auto _ : state) {
+        bench::FrameSession s("first-frame");
+        if (!s.renderer) {
+            state.SkipWithError("no headless GL context");
+            return;
+        }
+        stage::Random::seed(11);
+        s.director->setRenderer(s.renderer.get());
+        Entry e;
+        if (!enter(s, &e)) {
+            state.SkipWithError("the scene was not entered");
+            return;
+        }
+        state.SetIterationTime(e.firstMs / 1000.0);
+        first.add(e.firstMs);
+        before.worstMs = std::max(before.worstMs, e.before.worstMs);
+        after.add(e.after.meanMs());
+    }
+    report(state, first, before, after);
+}
+
+// From a blank scene through the loading screen to `value`, as the game's buttons do.
+void enterThroughLoading(benchmark::State& state, int value) {
+    if (!SKLoading::hasScene(value)) {
+        state.SkipWithError("this scene is not built yet");
+        return;
+    }
+    runEntries(state, [value](bench::FrameSession& s, Entry* e) {
+        s.director->runWithScene(stage::Scene::create());
+        s.director->mainLoop(kStep);
+        auto loading = SKLoading::scene(value);
+        s.director->replaceScene(loading);
+        s.director->mainLoop(kStep);  // the loading scene goes on stage
+        return measureSwitch(s, loading.get(), 10 * 60, e);
+    });
+}
+
+// The loading screen itself, entered from a blank scene.
+void enterLoadingScreen(benchmark::State& state) {
+    runEntries(state, [](bench::FrameSession& s, Entry* e) {
+        auto blank = stage::Scene::create();
+        s.director->runWithScene(blank);
+        s.director->mainLoop(kStep);
+        s.director->replaceScene(SKLoading::scene(scenes::kLevelMap));
+        return measureSwitch(s, blank.get(), 2, e);
+    });
+}
+
+// Start-up: the home scene built at launch, shown when the intro video ends a second later.
+void enterHomeAtStartUp(benchmark::State& state) {
+    runEntries(state, [](bench::FrameSession& s, Entry* e) {
+        AppDelegate app;
+        app.applicationDidFinishLaunching();
+        for (int i = 0; i < 60; ++i) e->before.add(timedFrame(s.director));
+        if (ANDROIDPlayMovie* player = ANDROIDPlayMovie::sharePlayer()) player->moviePlayEnd();
+        return measureSwitch(s, nullptr, 2, e);
+    });
+}
+
+// The bare level loader for one catalogue game, as a host request opens it.
+void enterThroughLevelLoader(benchmark::State& state, int level) {
+    if (!SKLoading::hasScene(ZQLoadLevelLayer::sceneValueForLevel(level))) {
+        state.SkipWithError("this scene is not built yet");
+        return;
+    }
+    runEntries(state, [level](bench::FrameSession& s, Entry* e) {
+        s.director->runWithScene(stage::Scene::create());
+        s.director->mainLoop(kStep);
+        auto loader = ZQLoadLevelLayer::scene(level);
+        s.director->replaceScene(loader);
+        s.director->mainLoop(kStep);
+        return measureSwitch(s, loader.get(), 10 * 60, e);
+    });
+}
+
+// The quiz's reward overlay opening over the quiz.
+void enterReward(benchmark::State& state) {
+    runEntries(state, [](bench::FrameSession& s, Entry* e) {
+        s.director->runWithScene(Restanrant_TestLayer::scene());
+        for (int i = 0; i < 60; ++i) e->before.add(timedFrame(s.director));
+        auto* quiz = dynamic_cast<Restanrant_TestLayer*>(findLayer(
+            s.director->getRunningScene(),
+            [](stage::Node* n) { return dynamic_cast<Restanrant_TestLayer*>(n) != nullptr; }));
+        if (!quiz) return false;
+        quiz->createTheWinLayer();
+        e->firstMs = timedFrame(s.director);
+        for (int j = 0; j < kSteadyFrames; ++j) e->after.add(timedFrame(s.director));
+        return true;
+    });
+}
+
+struct SceneEntry {
+    const char* name;
+    int value;
+};
+constexpr SceneEntry kScenes[] = {
+    {"home", scenes::kHome},
+    {"map", scenes::kLevelMap},
+    {"beach", scenes::kBeach},
+    {"dressup", scenes::kDressUp},
+    {"supermarket", scenes::kSupermarket},
+    {"icecream", scenes::kIcecream},
+    {"swimming", scenes::kSwimming},
+    {"spider", scenes::kSpider},
+    {"quiz", scenes::kQuiz},
+};
+
+void registerAll() {
+    const std::string threads = bench::rasterThreadsName();
+    auto add = [&](const std::string& name, std::function<void(benchmark::State&)> fn) {
+        benchmark::RegisterBenchmark(("BM_FirstFrame/" + name + "/" + threads).c_str(),
+                                     [fn](benchmark::State& st) { fn(st); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(3);
+    };
+    for (const SceneEntry& sc : kScenes) {
+        const int value = sc.value;
+        add(sc.name, [value](benchmark::State& st) { enterThroughLoading(st, value); });
+    }
+    add("reward", enterReward);
+    add("loading", enterLoadingScreen);
+    add("home_at_startup", enterHomeAtStartUp);
+    for (int level = 1; level <= 4; ++level)
+        add("level_loader_" + std::to_string(level),
+            [level](benchmark::State& st) { enterThroughLevelLoader(st, level); });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    registerAll();
+    return bench::runThreadedThenOneThread(argc, argv);
+}

@@ -1,0 +1,140 @@
+// Reference pixels of the tour's scenes: each drawn by the plain fill path (every draw blended
+// and filtered) and by the fast one (invisible draws dropped, opaque pictures unblended, texels
+// on whole pixels sampled nearest). The two frames must match within a tolerance.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Game/restaurant/Restanrant_TestLayer.h"
+#include "SKLoading.h"
+#include "SceneNumbers.h"
+#include "harness/Scenario.h"
+#include "stage/platform/HeadlessRunner.h"
+#include "stage/render/GlRenderer.h"
+#include "stage/stage.h"
+
+namespace {
+
+// Largest difference of one colour channel allowed between the two paths.
+constexpr int kTolerance = 0;
+
+struct Frame {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+};
+
+Frame draw(harness::Scenario& s, bool fast) {
+    stage::GlRenderer* r = s.runner().renderer();
+    r->setFastPath(fast);
+    Frame f;
+    s.runner().drawNow();
+    f.rgba = r->readTargetPixels(&f.width, &f.height);
+    r->setFastPath(true);
+    return f;
+}
+
+// Empty when the frames agree within the tolerance; otherwise what differs, SDL-style: how
+// many pixels, the worst one, where, and both values.
+std::string compare(const Frame& plain, const Frame& fast) {
+    if (plain.width != fast.width || plain.height != fast.height) return "frame sizes differ";
+    size_t over = 0, worstAt = 0;
+    int worst = 0;
+    for (size_t i = 0; i < plain.rgba.size(); ++i) {
+        const int d = std::abs(plain.rgba[i] - fast.rgba[i]);
+        if (d > kTolerance) ++over;
+        if (d > worst) worst = d, worstAt = i / 4;
+    }
+    if (over == 0) return "";
+    std::ostringstream msg;
+    const size_t x = worstAt % plain.width, y = worstAt / plain.width;
+    auto rgba = [&](const Frame& f) {
+        const uint8_t* p = &f.rgba[worstAt * 4];
+        return std::to_string(p[0]) + "," + std::to_string(p[1]) + "," + std::to_string(p[2]) +
+               "," + std::to_string(p[3]);
+    };
+    msg << over << " channel values differ by more than " << kTolerance << "; worst " << worst
+        << " at pixel (" << x << ", " << y << " from the top): plain " << rgba(plain) << ", fast "
+        << rgba(fast);
+    return msg.str();
+}
+
+struct TourScene {
+    const char* name;  // null: scene number `value`
+    std::function<stage::Ptr<stage::Scene>()> build;
+    double seconds;  // played before the frames are compared
+    std::function<void(harness::Scenario&)> then;
+    int value = 0;
+    std::string label() const { return name ? name : "scene number " + std::to_string(value); }
+};
+
+// Every scene of the loading screen's table that is built (games join as they land), the
+// loading screen itself and the quiz's reward overlay.
+std::vector<TourScene> tourScenes() {
+    std::vector<TourScene> list = {
+        {"loading", [] { return SKLoading::scene(scenes::kLevelMap); }, 0.5, nullptr},
+        {"reward", [] { return SKLoading::buildScene(scenes::kQuiz); }, 1,
+         [](harness::Scenario& s) {
+             if (auto* quiz = s.first<Restanrant_TestLayer>()) quiz->createTheWinLayer();
+             s.advance(2);
+         }},
+    };
+    const int numbers[] = {scenes::kHome,     scenes::kBeach,       scenes::kLevelMap,
+                           scenes::kDressUp,  scenes::kSupermarket, scenes::kIcecream,
+                           scenes::kSwimming, scenes::kSpider,      scenes::kQuiz};
+    for (int value : numbers) {
+        if (!SKLoading::hasScene(value)) continue;
+        // Long enough for intros to settle and the spider's weather to change.
+        list.push_back({nullptr, [value] { return SKLoading::buildScene(value); }, 8, nullptr});
+        list.back().value = value;
+    }
+    return list;
+}
+
+TEST(FillPath, EveryTourSceneLooksTheSameOnBothPaths) {
+    for (const TourScene& scene : tourScenes()) {
+        SCOPED_TRACE(scene.label());
+        harness::Scenario s;
+        if (!s.canDraw()) GTEST_SKIP() << "no headless OpenGL ES here";
+        auto built = scene.build();
+        ASSERT_NE(built, nullptr) << scene.label() << " was not built";
+        s.run(built);
+        s.advance(scene.seconds);
+        if (scene.then) scene.then(s);
+        const Frame plain = draw(s, false);
+        const Frame fast = draw(s, true);
+        ASSERT_FALSE(plain.rgba.empty());
+        EXPECT_EQ(compare(plain, fast), "") << scene.label();
+    }
+}
+
+// The fast path really takes its shortcuts: an opaque backdrop, a sprite at opacity 0 and one
+// off the screen leave fewer draw calls than the plain path, and the same pixels.
+TEST(FillPath, SkipsWhatCannotShowAndDrawsOpaquePicturesApart) {
+    harness::Scenario s;
+    if (!s.canDraw()) GTEST_SKIP() << "no headless OpenGL ES here";
+    auto scene = stage::Scene::create();
+    auto backdrop = stage::Sprite::create("publicImage/loadingbg.jpg");
+    ASSERT_NE(backdrop, nullptr);
+    backdrop->setPosition(640, 384);
+    scene->addChild(backdrop);
+    auto hidden = stage::Sprite::create("publicImage/loadingbg.jpg");
+    hidden->setOpacity(0);
+    hidden->setPosition(600, 300);
+    scene->addChild(hidden);
+    auto away = stage::Sprite::create("publicImage/loadingbg.jpg");
+    away->setPosition(5000, 384);
+    scene->addChild(away);
+    s.run(scene);
+    const Frame plain = draw(s, false);
+    const unsigned plainCalls = s.runner().renderer()->drawCallsThisFrame();
+    const Frame fast = draw(s, true);
+    EXPECT_EQ(s.runner().renderer()->drawCallsThisFrame(), 1u);
+    EXPECT_EQ(plainCalls, 1u);  // one batch of one texture either way; the fast one holds less
+    EXPECT_EQ(compare(plain, fast), "");
+}
+
+}  // namespace
