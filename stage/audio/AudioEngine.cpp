@@ -10,7 +10,6 @@
 
 #include "stage/audio/EffectDecoder.h"
 #include "stage/base/Log.h"
-#include "stage/base/Singletons.h"
 #include "stage/io/FileUtils.h"
 
 namespace stage {
@@ -19,11 +18,6 @@ namespace {
 
 constexpr int kInitialChannels = 32;
 constexpr int kMaxChannels = 256;
-
-std::unique_ptr<AudioEngine>& instanceSlot() {
-    static std::unique_ptr<AudioEngine> instance;
-    return instance;
-}
 
 int toMixVolume(float v) {
     return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME);
@@ -191,30 +185,6 @@ AudioEngine::~AudioEngine() {
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
-
-AudioEngine* AudioEngine::getInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) {
-        static const SingletonReset resetHook(&AudioEngine::reset);
-        slot.reset(new AudioEngine(false));
-    }
-    return slot.get();
-}
-
-void AudioEngine::openInBackground() {
-    auto& slot = instanceSlot();
-    if (slot) return;
-    static const SingletonReset resetHook(&AudioEngine::reset);
-    slot.reset(new AudioEngine(true));
-}
-
-void AudioEngine::reset() {
-    instanceSlot().reset();
-}
-
-void AudioEngine::record(const char* op, const std::string& path, unsigned handle, bool loop) {
-    log_.push_back(AudioCall{op, path, handle, loop});
 }
 
 // ---- background music ----
