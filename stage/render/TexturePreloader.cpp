@@ -12,6 +12,9 @@ namespace {
 // Decoded pictures waiting for their upload: enough to keep the worker ahead without holding
 // a scene's worth of pixels at once.
 constexpr size_t kMaxWaiting = 4;
+// A big picture goes up in bands of about this many bytes, so that one frame carries only a part
+// of it.
+constexpr size_t kUploadStepBytes = size_t(512) << 10;
 
 // A browser page built without threads decodes on the rendering thread, within pump's budget.
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
@@ -106,17 +109,23 @@ bool TexturePreloader::pump(double budgetSeconds) {
     feed(deadline);
     bool any = false;
     while (!any || now() < deadline) {
-        Decoded d;
-        if (!nextDecoded(&d)) break;
-        any = true;
-        // One that failed to decode is left to its first draw, which logs why.
-        if (d.pixels.empty()) {
-            ++skipped_;
-            continue;
+        if (!uploading_) {
+            Decoded d;
+            if (!nextDecoded(&d)) break;
+            // One that failed to decode is left to its first draw, which logs why.
+            if (d.pixels.empty()) {
+                ++skipped_;
+                any = true;
+                continue;
+            }
+            d.texture->adoptDecoded(std::move(d.pixels));
+            uploading_ = std::move(d.texture);
         }
-        d.texture->adoptDecoded(std::move(d.pixels));
-        d.texture->glName();
-        ++uploaded_;
+        any = true;
+        if (uploading_->uploadSome(kUploadStepBytes)) {
+            uploading_.reset();
+            ++uploaded_;
+        }
     }
     return done();
 }
@@ -154,9 +163,11 @@ void TexturePreloader::releaseUnused() {
         toDecode_.clear();
         decoded_.clear();
     }
+    uploading_.reset();  // a part-uploaded one finishes at its first draw
     auto* cache = TextureCache::getInstance();
     for (auto& t : textures_)
-        if (t.use_count() == 2) cache->removeTexture(t);  // the cache and this list alone
+        if (t.use_count() == 2 && !cache->isKept(t))  // the cache and this list alone
+            cache->removeTexture(t);
     textures_.clear();
     paths_.clear();
     nextPath_ = 0;
