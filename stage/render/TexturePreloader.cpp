@@ -16,6 +16,13 @@ constexpr size_t kMaxWaiting = 4;
 // of it.
 constexpr size_t kUploadStepBytes = size_t(512) << 10;
 
+// A browser page built without threads decodes on the rendering thread, within pump's budget.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kWorkerThread = false;
+#else
+constexpr bool kWorkerThread = true;
+#endif
+
 double now() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
@@ -42,7 +49,7 @@ TexturePreloader::~TexturePreloader() {
 }
 
 void TexturePreloader::startWorker() {
-    if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
+    if (kWorkerThread && !worker_.joinable()) worker_ = std::thread([this] { work(); });
 }
 
 void TexturePreloader::stopWorker() {
@@ -104,13 +111,7 @@ bool TexturePreloader::pump(double budgetSeconds) {
     while (!any || now() < deadline) {
         if (!uploading_) {
             Decoded d;
-            {
-                std::lock_guard<std::mutex> lock(mutex_);
-                if (decoded_.empty()) break;
-                d = std::move(decoded_.front());
-                decoded_.pop_front();
-            }
-            wake_.notify_all();
+            if (!nextDecoded(&d)) break;
             // One that failed to decode is left to its first draw, which logs why.
             if (d.pixels.empty()) {
                 ++skipped_;
@@ -127,6 +128,28 @@ bool TexturePreloader::pump(double budgetSeconds) {
         }
     }
     return done();
+}
+
+bool TexturePreloader::nextDecoded(Decoded* d) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!decoded_.empty()) {
+            *d = std::move(decoded_.front());
+            decoded_.pop_front();
+        } else if (!kWorkerThread && !toDecode_.empty()) {
+            d->texture = std::move(toDecode_.front());
+            toDecode_.pop_front();
+        } else {
+            return false;
+        }
+    }
+    if (kWorkerThread) {
+        wake_.notify_all();
+    } else {
+        const std::vector<unsigned char>& file = d->texture->fileData();
+        d->pixels = DecodedPixels::decode(file.data(), file.size(), d->texture->name());
+    }
+    return true;
 }
 
 bool TexturePreloader::done() const {

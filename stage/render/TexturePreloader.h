@@ -50,6 +50,8 @@ class TexturePreloader {
     void startWorker();
     void stopWorker();
     void work();
+    // Rendering thread: the next decoded picture (decoded here when there is no worker).
+    bool nextDecoded(Decoded* d);
     // Rendering thread: makes the textures of the next paths and hands them to the worker.
     void feed(double deadline);
 
