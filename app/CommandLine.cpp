@@ -35,6 +35,7 @@ std::vector<std::string> splitCommas(const std::string& text) {
 const char* CommandLine::usage() {
     return "usage: seaside play [--frames N] [--screenshot FILE] [common options]\n"
            "       seaside tour [--out DIR] [--only SECTION,...] [common options]\n"
+           "       seaside tour --journeys FILE [--out DIR] [common options]\n"
            "       seaside --help\n"
            "common options: --assets DIR  --writable DIR  --promo URL  --seed N\n";
 }
@@ -45,7 +46,8 @@ namespace {
 bool knownOption(CommandLine::Mode mode, const std::string& opt) {
     for (const char* common : {"--assets", "--writable", "--promo", "--seed"})
         if (opt == common) return true;
-    if (mode == CommandLine::Mode::Tour) return opt == "--out" || opt == "--only";
+    if (mode == CommandLine::Mode::Tour)
+        return opt == "--out" || opt == "--only" || opt == "--journeys";
     return opt == "--frames" || opt == "--screenshot";
 }
 
@@ -104,6 +106,8 @@ bool CommandLine::parse(int argc, const char* const* argv, CommandLine* cl, std:
             cl->seed = static_cast<uint32_t>(n);
         } else if (opt == "--out") {
             cl->out = value;
+        } else if (opt == "--journeys") {
+            cl->journeys = value;
         } else if (opt == "--only") {
             cl->only = splitCommas(value);
         } else if (opt == "--frames") {

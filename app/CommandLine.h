@@ -15,6 +15,7 @@ struct CommandLine {
     uint32_t seed = 0;              // --seed N
     std::string out;                // tour: --out DIR
     std::vector<std::string> only;  // tour: --only a,b (section names)
+    std::string journeys;           // tour: --journeys FILE, the browser test's walk instead
     unsigned long frames = 0;       // play: --frames N, then close
     std::string screenshot;         // play: --screenshot FILE, the last frame
 

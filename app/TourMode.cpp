@@ -20,6 +20,7 @@
 #include "tour/Journeys.h"
 #include "tour/TourRunner.h"
 #include "tour/TourScript.h"
+#include "tour/WebJourney.h"
 
 namespace {
 
@@ -48,6 +49,25 @@ bool sectionsExist(const std::vector<std::string>& names) {
         for (const tour::Section* s : all) known += (known.empty() ? "" : ", ") + s->name();
         std::fprintf(stderr, "seaside: the tour has no section '%s'; its sections are %s\n",
                      name.c_str(), known.c_str());
+        return false;
+    }
+    return true;
+}
+
+// The browser test's walk, recorded into `path` with a screenshot of each scene it meets.
+bool recordJourneys(tour::TourRunner& walk, const std::string& path) {
+    tour::StepRecord record;
+    walk.record(&record);
+    walk.run({tour::wait(tour::kIntroSeconds)});
+    walk.run(tour::webJourney());
+    walk.markScene();
+    walk.record(nullptr);
+    if (!tour::onHomeScreen()) {
+        std::fprintf(stderr, "seaside: the browser journey did not end on the home screen\n");
+        return false;
+    }
+    if (!record.write(path)) {
+        std::fprintf(stderr, "seaside: cannot write %s\n", path.c_str());
         return false;
     }
     return true;
@@ -108,11 +128,17 @@ int runTour(const CommandLine& cl) {
             code = 1;
         }
         tour::TourRunner walk(runner, events, out);
-        // The start section brings the game to the home screen, where every other one begins.
-        std::vector<std::string> only = cl.only;
-        if (!only.empty()) only.push_back("start");
-        // Every section ends on the home screen; one that does not fails the tour by its name.
-        if (!tour::runSections(walk, events, tour::TourScript::select(only))) code = 1;
+        if (!cl.journeys.empty()) {
+            if (!recordJourneys(walk, cl.journeys)) code = 1;
+        } else {
+            // The start section brings the game to the home screen, where every other one
+            // begins.
+            std::vector<std::string> only = cl.only;
+            if (!only.empty()) only.push_back("start");
+            // Every section ends on the home screen; one that does not fails the tour by its
+            // name.
+            if (!tour::runSections(walk, events, tour::TourScript::select(only))) code = 1;
+        }
         if (!walk.finish()) code = 1;
         std::filesystem::copy_file(hostApp.analyticsPath(), out + "/analytics.log",
                                    std::filesystem::copy_options::overwrite_existing, ec);

@@ -28,10 +28,15 @@ constexpr NoticeAnswer kNotices[] = {
 
 }  // namespace
 
-DesktopHostApp::DesktopHostApp()
+DesktopHostApp::DesktopHostApp(AnalyticsSink analytics)
     : host_(std::make_shared<stage::host::DesktopHost>()),
       overlay_(HostOverlay::create()),
-      analytics_(std::make_shared<stage::host::AnalyticsLog>()) {
+      analytics_(std::make_shared<stage::host::AnalyticsLog>()),
+      sink_(std::move(analytics)) {
+    if (!sink_) {
+        auto file = analytics_;
+        sink_ = [file](const stage::host::HostCall& call) { return file->append(call); };
+    }
     answerAll();
 }
 
@@ -71,9 +76,8 @@ void DesktopHostApp::answerAll() {
                   overlay->showPhotoNotice("Photo added to the gallery", path);
                   return true;
               });
-    auto analytics = analytics_;
     host_->on(kHostMainActivityClass, "sendMSG_UmengAnalytics", "(Ljava/lang/String;I)V",
-              [analytics](const stage::host::HostCall& call) { return analytics->append(call); });
+              [sink = sink_](const stage::host::HostCall& call) { return sink(call); });
     host_->on(kHostMainActivityClass, "isNetWorkOk", "()Z", [](const auto&) { return true; });
 }
 

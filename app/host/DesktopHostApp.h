@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,11 +13,15 @@ namespace desktop {
 // Plays the phone host app's part on the desktop: answers every host call the game makes
 // through the desktop backend of stage/host. The intro video is a title card, the close
 // question an on-screen yes/no, the other screens brief notices; analytics messages go to
-// "analytics.log" in the writable folder; the network is always there. The game's entry points
+// "analytics.log" in the writable folder unless another sink is given (the browser page logs
+// them); the network is always there. The game's entry points
 // are delivered on the rendering thread through the director's queue.
 class DesktopHostApp {
   public:
-    DesktopHostApp();
+    // Takes each analytics call; true when it was kept.
+    using AnalyticsSink = std::function<bool(const stage::host::HostCall&)>;
+    // Without a sink, analytics go to the writable folder's "analytics.log".
+    explicit DesktopHostApp(AnalyticsSink analytics = nullptr);
 
     // The backend to install with stage::host::Host::use / useDesktop.
     const std::shared_ptr<stage::host::DesktopHost>& backend() const { return host_; }
@@ -31,6 +36,7 @@ class DesktopHostApp {
     std::shared_ptr<stage::host::DesktopHost> host_;
     stage::Ptr<HostOverlay> overlay_;
     std::shared_ptr<stage::host::AnalyticsLog> analytics_;
+    AnalyticsSink sink_;
 };
 
 }  // namespace desktop

@@ -2,10 +2,9 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
-
-#include "stage/render/Texture2D.h"
-#include "stage/sprite/Sprite.h"
+#include <cstdint>
 
 namespace desktop {
 
@@ -66,19 +65,6 @@ stage::Image TextPicture::panel(int width, int height, const std::vector<std::st
     }
     cairo_surface_destroy(surface);
     return image;
-}
-
-stage::Ptr<stage::Node> TextPicture::sprite(int width, int height,
-                                            const std::vector<std::string>& lines,
-                                            const stage::Color4B& panelColour, double fontSize) {
-    Style style;
-    style.panel = panelColour;
-    style.fontSize = fontSize;
-    if (panelColour.r + panelColour.g + panelColour.b > 600)
-        style.text = stage::Color3B(40, 40, 40);
-    auto texture = stage::Texture2D::createWithImage(panel(width, height, lines, style));
-    if (!texture) return stage::Node::create();
-    return stage::Sprite::createWithTexture(texture);
 }
 
 }  // namespace desktop

@@ -13,8 +13,8 @@ class Node;
 
 namespace desktop {
 
-// Pictures of text for the desktop host's cards and notices, drawn with cairo: a rounded panel
-// with centred lines.
+// Pictures of text for the host's cards and notices, drawn with cairo (in the browser, on a 2-D
+// canvas of the page): a rounded panel with centred lines.
 class TextPicture {
   public:
     struct Style {

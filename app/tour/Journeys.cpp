@@ -15,8 +15,6 @@
 namespace tour {
 namespace {
 
-// A scene switch through the loading screen, with a few frames to settle.
-constexpr double kSwitchSeconds = StandardFade::kSeconds + SKLoading::kBackdropSeconds + 0.2;
 // The longest drag that stays on the screen, and where drags run.
 constexpr float kDragMax = 900, kDragY = 300, kDragRightX = 1150, kDragLeftX = 130;
 // A house this close to the middle needs no drag.
@@ -89,23 +87,30 @@ Step tapHomeButton(int tag) {
 std::vector<Step> openHouse(int sceneNumber) {
     const int tag = houseTagOf(sceneNumber);
     if (tag == 0) stage::log("tour: no house on the level map opens scene number %d", sceneNumber);
-    return {
-        tapHomeButton(ZQMainLayer::kTagBigButton),
-        wait(homescreen::kBigButtonDelay + kSwitchSeconds),
-        then([tag] { return dragsToHouse(tag); }),
-        wait(0.3),
-        then([tag] { return tapHouse(tag); }),
-        wait(kSwitchSeconds),
-    };
+    std::vector<Step> steps = openMap();
+    append(steps, {
+                      then([tag] { return dragsToHouse(tag); }),
+                      wait(0.3),
+                      then([tag] { return tapHouse(tag); }),
+                      wait(kSwitchSeconds),
+                  });
+    return steps;
 }
 
 std::vector<Step> comeHome() {
-    return {
-        tap(GameBaseLayer::kHomeX, GameBaseLayer::kHomeY),
-        wait(kSwitchSeconds),
-        tap(marvomap::kHomeButtonX, marvomap::kHomeButtonY),
-        wait(kSwitchSeconds),
-    };
+    std::vector<Step> steps = {tap(GameBaseLayer::kHomeX, GameBaseLayer::kHomeY),
+                               wait(kSwitchSeconds)};
+    append(steps, leaveMap());
+    return steps;
+}
+
+std::vector<Step> openMap() {
+    return {tapHomeButton(ZQMainLayer::kTagBigButton),
+            wait(homescreen::kBigButtonDelay + kSwitchSeconds)};
+}
+
+std::vector<Step> leaveMap() {
+    return {tap(marvomap::kHomeButtonX, marvomap::kHomeButtonY), wait(kSwitchSeconds)};
 }
 
 bool onHomeScreen() {

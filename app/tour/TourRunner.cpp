@@ -8,6 +8,7 @@
 #include "stage/core/Director.h"
 #include "stage/io/UserDefault.h"
 #include "stage/platform/HeadlessRunner.h"
+#include "tour/WebJourney.h"
 
 namespace tour {
 
@@ -27,7 +28,23 @@ void TourRunner::frames(int n) {
         runner_.step(1);
         events_.setTime(runner_.framesRun() * static_cast<double>(stage::HeadlessRunner::kStep));
         events_.collectAudio();
+        if (record_) record_->collectEffects();
     }
+}
+
+void TourRunner::markScene() {
+    const std::string scene = sceneName();
+    if (!record_ || scene == markedScene_) return;
+    markedScene_ = scene;
+    char name[96];
+    std::snprintf(name, sizeof name, "%02d-%s", ++marks_, scene.c_str());
+    play(shot(name));
+}
+
+void TourRunner::note(const Step& step) {
+    if (!record_) return;
+    if (step.kind != Step::Kind::Shot && step.kind != Step::Kind::Reload) markScene();
+    record_->add(step, static_cast<long>(runner_.framesRun()) - frameBase_, sceneName());
 }
 
 void TourRunner::run(const std::vector<Step>& steps) {
@@ -39,21 +56,25 @@ void TourRunner::play(const Step& s) {
     const stage::Vec2 p(s.x, s.y);
     switch (s.kind) {
         case Step::Kind::Tap:
+            note(s);
             events_.add("step", "tap " + point(s));
             director->touchesBegan({s.id}, {p});
             director->touchesEnded({s.id}, {p});
             frames(1);
             break;
         case Step::Kind::Press:
+            note(s);
             events_.add("step", "press " + point(s));
             director->touchesBegan({s.id}, {p});
             frames(1);
             break;
         case Step::Kind::Move:
+            note(s);
             director->touchesMoved({s.id}, {p});
             frames(1);
             break;
         case Step::Kind::Release:
+            note(s);
             events_.add("step", "release " + point(s));
             director->touchesEnded({s.id}, {p});
             frames(1);
@@ -73,6 +94,13 @@ void TourRunner::play(const Step& s) {
         case Step::Kind::Then:
             if (s.then) run(s.then());
             break;
+        case Step::Kind::Reload:
+            events_.add("step", "reload");
+            note(s);
+            frameBase_ = static_cast<long>(runner_.framesRun());
+            markedScene_.clear();
+            if (s.then) run(s.then());
+            break;
         case Step::Kind::Setting:
             events_.add("step", "setting " + s.name + " = " + std::to_string(s.id));
             stage::UserDefault::getInstance()->setIntegerForKey(s.name, s.id);
@@ -83,6 +111,7 @@ void TourRunner::play(const Step& s) {
             break;
         case Step::Kind::Shot: {
             const std::string path = outDir_ + "/" + s.name + ".png";
+            note(s);
             if (runner_.screenshot(path)) {
                 events_.add("shot", s.name + ".png");
                 shots_.push_back({s.name, path});

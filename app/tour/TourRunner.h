@@ -12,6 +12,10 @@ class HeadlessRunner;
 }
 
 namespace tour {
+class StepRecord;
+}
+
+namespace tour {
 
 // Plays tour steps on a headless runner and writes into the output folder: one PNG per
 // screenshot step, "contact-sheet.png" and "events.log".
@@ -27,15 +31,25 @@ class TourRunner {
     bool finish();
     const std::vector<ContactSheet::Entry>& shots() const { return shots_; }
 
+    // From here on every input, screenshot and reload goes into `record`, and a screenshot is
+    // taken before the first input in each new scene (and by markScene()), named "NN-Scene".
+    void record(StepRecord* record) { record_ = record; }
+    void markScene();
+
   private:
     void play(const Step& step);
     void frames(int n);
+    void note(const Step& step);
 
     stage::HeadlessRunner& runner_;
     EventLog& events_;
     std::string outDir_;
     std::vector<ContactSheet::Entry> shots_;
     bool failed_ = false;
+    StepRecord* record_ = nullptr;
+    long frameBase_ = 0;  // the frame of the last reload
+    std::string markedScene_;
+    int marks_ = 0;
 };
 
 }  // namespace tour

@@ -36,6 +36,8 @@ const char* kindName(Step::Kind kind) {
             return "random";
         case Step::Kind::Seed:
             return "seed";
+        case Step::Kind::Reload:
+            return "reload";
     }
     return "?";
 }

@@ -10,7 +10,20 @@ namespace tour {
 
 // One step of the headless tour. Points are design points (1280 x 768, origin bottom left).
 struct Step {
-    enum class Kind { Tap, Press, Move, Release, Back, Wait, Shot, Then, Setting, Seed, Random };
+    enum class Kind {
+        Tap,
+        Press,
+        Move,
+        Release,
+        Back,
+        Wait,
+        Shot,
+        Then,
+        Setting,
+        Seed,
+        Random,
+        Reload
+    };
     Kind kind = Kind::Wait;
     float x = 0;
     float y = 0;
@@ -94,5 +107,12 @@ inline Step scriptRandom(std::vector<uint32_t> values) {
 }
 
 const char* kindName(Step::Kind kind);
+
+// The game started anew where a browser reloads its page; here `restart` plays the part.
+inline Step reload(std::function<std::vector<Step>()> restart) {
+    Step s = makeStep(Step::Kind::Reload);
+    s.then = std::move(restart);
+    return s;
+}
 
 }  // namespace tour

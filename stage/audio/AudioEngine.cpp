@@ -8,7 +8,6 @@
 #include <set>
 
 #include "stage/base/Log.h"
-#include "stage/base/Singletons.h"
 #include "stage/io/FileUtils.h"
 
 namespace stage {
@@ -17,11 +16,6 @@ namespace {
 
 constexpr int kInitialChannels = 32;
 constexpr int kMaxChannels = 256;
-
-std::unique_ptr<AudioEngine>& instanceSlot() {
-    static std::unique_ptr<AudioEngine> instance;
-    return instance;
-}
 
 int toMixVolume(float v) {
     return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME);
@@ -151,23 +145,6 @@ AudioEngine::~AudioEngine() {
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
-
-AudioEngine* AudioEngine::getInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) {
-        static const SingletonReset resetHook(&AudioEngine::reset);
-        slot.reset(new AudioEngine());
-    }
-    return slot.get();
-}
-
-void AudioEngine::reset() {
-    instanceSlot().reset();
-}
-
-void AudioEngine::record(const char* op, const std::string& path, unsigned handle, bool loop) {
-    log_.push_back(AudioCall{op, path, handle, loop});
 }
 
 // ---- background music ----

@@ -17,9 +17,9 @@ struct AudioCall {
     bool loop;         // loop flag of a play
 };
 
-// Background music and sound effects on SDL2_mixer. Paths are asset paths (FileUtils). Calls are
-// recorded in order even when no audio device could be opened; a file that is missing or does
-// not decode is logged once and skipped.
+// Background music and sound effects on SDL2_mixer (Web Audio in the browser build, same
+// interface). Paths are asset paths (FileUtils). Calls are recorded in order even when no audio
+// device could be opened; a file that is missing or does not decode is logged once and skipped.
 class AudioEngine {
   public:
     static AudioEngine* getInstance();

@@ -23,10 +23,14 @@ AnalyticsLog::AnalyticsLog() : path_(FileUtils::getInstance()->getWritablePath()
 
 AnalyticsLog::AnalyticsLog(std::string path) : path_(std::move(path)) {}
 
-bool AnalyticsLog::append(const HostCall& call) {
+std::string AnalyticsLog::line(const HostCall& call) {
     std::string line = oneLine(call.method);
     for (auto& arg : call.args) line += "\t" + oneLine(argText(arg));
-    line += "\n";
+    return line;
+}
+
+bool AnalyticsLog::append(const HostCall& call) {
+    const std::string line = AnalyticsLog::line(call) + "\n";
     std::lock_guard<std::mutex> lock(mutex_);
     FILE* file = std::fopen(path_.c_str(), "ab");
     if (!file) {

@@ -19,6 +19,8 @@ class AnalyticsLog {
     explicit AnalyticsLog(std::string path);
 
     const std::string& path() const { return path_; }
+    // The line of a call, without its line break.
+    static std::string line(const HostCall& call);
     // False (with a log line) when the file cannot be written.
     bool append(const HostCall& call);
 

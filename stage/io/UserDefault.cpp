@@ -85,6 +85,15 @@ void UserDefault::reset() {
     instanceSlot().reset();
 }
 
+std::function<void()>& UserDefault::savedHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+void UserDefault::setSavedHook(std::function<void()> hook) {
+    savedHook() = std::move(hook);
+}
+
 std::string UserDefault::filePath() {
     return FileUtils::getInstance()->getWritablePath() + kFileName;
 }
@@ -214,6 +223,7 @@ bool UserDefault::flush() {
         ::close(dfd);
     }
     dirty_ = false;
+    if (savedHook()) savedHook()();
     return true;
 }
 

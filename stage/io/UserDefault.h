@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -35,7 +36,12 @@ class UserDefault {
     // Writes pending changes (only needed after a failed write); true when the file is current.
     bool flush();
 
+    // Runs after each successful write of the file: the browser copies the folder to its
+    // lasting storage then. Kept across reset(): it belongs to the platform, not to the settings.
+    static void setSavedHook(std::function<void()> hook);
+
   private:
+    static std::function<void()>& savedHook();
     UserDefault();
     void load();
     void set(const std::string& key, std::string value);

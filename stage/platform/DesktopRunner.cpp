@@ -91,14 +91,6 @@ Vec2 DesktopRunner::windowToDesign(float x, float y) const {
     return Vec2(x * design.width / w, design.height - y * design.height / h);
 }
 
-int DesktopRunner::fingerId(long long finger) {
-    auto it = fingers_.find(finger);
-    if (it != fingers_.end()) return it->second;
-    const int id = nextFinger_++;
-    fingers_[finger] = id;
-    return id;
-}
-
 void DesktopRunner::handle(const SDL_Event& e, const AppHandlers& app, bool* quit) {
     Director* director = Director::getInstance();
     const Size& design = director->getWinSize();
@@ -146,14 +138,14 @@ void DesktopRunner::handle(const SDL_Event& e, const AppHandlers& app, bool* qui
         case SDL_FINGERUP: {
             // Finger positions come normalised to the window (0..1, y down).
             const Vec2 p(e.tfinger.x * design.width, (1.0f - e.tfinger.y) * design.height);
-            const int id = fingerId(static_cast<long long>(e.tfinger.fingerId));
+            const int id = fingers_.idFor(static_cast<long long>(e.tfinger.fingerId));
             if (e.type == SDL_FINGERDOWN) {
                 director->touchesBegan({id}, {p});
             } else if (e.type == SDL_FINGERMOTION) {
                 director->touchesMoved({id}, {p});
             } else {
                 director->touchesEnded({id}, {p});
-                fingers_.erase(static_cast<long long>(e.tfinger.fingerId));
+                fingers_.lifted(static_cast<long long>(e.tfinger.fingerId));
             }
             break;
         }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
-#include <map>
 #include <memory>
 #include <string>
 
 #include "stage/base/Types.h"
+#include "stage/platform/AppHandlers.h"
+#include "stage/platform/FingerIds.h"
 
 union SDL_Event;
 struct SDL_Window;
@@ -14,15 +14,6 @@ namespace stage {
 
 class GlContext;
 class GlRenderer;
-
-// The application's handlers, as the platform calls them.
-struct AppHandlers {
-    std::function<bool()> launch;  // once the drawing surface exists
-    std::function<void()> enterBackground;
-    std::function<void()> enterForeground;
-    // Any other key, by SDL's name for it ("M", "+", "Keypad -", ...).
-    std::function<void(const std::string& key)> keyPressed;
-};
 
 // A resizable SDL2 window with an OpenGL ES 2 context. The 1280 x 768 design space is stretched
 // onto the whole window (exact fit). Mouse and fingers become touches in design points (y up),
@@ -62,7 +53,6 @@ class DesktopRunner {
   private:
     void handle(const SDL_Event& event, const AppHandlers& app, bool* quit);
     void updateFrameSize();
-    int fingerId(long long finger);
 
     Options options_;
     SDL_Window* window_ = nullptr;
@@ -72,8 +62,7 @@ class DesktopRunner {
     int windowW_ = 0, windowH_ = 0;
     bool mouseDown_ = false;
     bool inBackground_ = false;
-    std::map<long long, int> fingers_;
-    int nextFinger_ = 1;
+    FingerIds fingers_;
 };
 
 }  // namespace stage

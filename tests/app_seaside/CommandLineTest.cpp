@@ -24,9 +24,10 @@ TEST(CommandLine, AcceptsTheDocumentedFormsAndRejectsTheRest) {
         {{"--help"}, true},
         {{}, true},  // the usage
         {{"dance"}, false},
-        {{"play", "--out", "d"}, false},     // tour only
-        {{"tour", "--frames", "3"}, false},  // play only
-        {{"play", "--seed"}, false},         // missing value
+        {{"play", "--out", "d"}, false},            // tour only
+        {{"tour", "--frames", "3"}, false},         // play only
+        {{"play", "--journeys", "j.json"}, false},  // tour only
+        {{"play", "--seed"}, false},                // missing value
         {{"play", "--seed", "-1"}, false},
         {{"play", "--seed", "12x"}, false},
         {{"play", "--seed", "4294967296"}, false},
@@ -50,9 +51,10 @@ TEST(CommandLine, AcceptsTheDocumentedFormsAndRejectsTheRest) {
 TEST(CommandLine, KeepsTheValues) {
     CommandLine cl;
     std::string error;
-    ASSERT_TRUE(parse({"tour", "--assets", "/a", "--writable", "/w", "--promo", "http://h:1",
-                       "--seed", "4294967295", "--out", "/o", "--only", "start,,beach"},
-                      &cl, &error));
+    ASSERT_TRUE(
+        parse({"tour", "--assets", "/a", "--writable", "/w", "--promo", "http://h:1", "--seed",
+               "4294967295", "--out", "/o", "--only", "start,,beach", "--journeys", "/j"},
+              &cl, &error));
     EXPECT_EQ(cl.mode, CommandLine::Mode::Tour);
     EXPECT_EQ(cl.assets, "/a");
     EXPECT_EQ(cl.writable, "/w");
@@ -61,6 +63,7 @@ TEST(CommandLine, KeepsTheValues) {
     EXPECT_EQ(cl.seed, 4294967295u);
     EXPECT_EQ(cl.out, "/o");
     EXPECT_EQ(cl.only, (std::vector<std::string>{"start", "beach"}));
+    EXPECT_EQ(cl.journeys, "/j");
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "JNItools.h"
 #include "ZQUmeng.h"
@@ -122,6 +124,19 @@ TEST_F(DesktopHostTest, AnalyticsGoToTheLogAndTheNetworkIsThere) {
               "sendMSG_UmengAnalytics\tZQMainLayer\t1\n");
     EXPECT_TRUE(JNItools::callJavaStaticGetbool("isNetWorkOk"));
     EXPECT_FALSE(JNItools::callJavaStaticGetbool("somethingElse"));
+}
+
+TEST(DesktopHostSink, AnalyticsGoToTheGivenSinkInsteadOfTheLog) {
+    harness::Scenario s;
+    std::vector<std::string> lines;
+    desktop::DesktopHostApp app([&lines](const stage::host::HostCall& call) {
+        lines.push_back(stage::host::AnalyticsLog::line(call));
+        return true;
+    });
+    stage::host::Host::useDesktop(app.backend());
+    ZQUmeng::event("main_ClickMainBtn");
+    EXPECT_EQ(lines, std::vector<std::string>{"sendMSG_UmengAnalytics\tmain_ClickMainBtn\t0"});
+    EXPECT_FALSE(std::ifstream(s.writablePath() + "analytics.log").good());
 }
 
 }  // namespace

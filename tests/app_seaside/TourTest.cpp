@@ -1,18 +1,24 @@
 // The tour: sections in order, steps played on the headless runner, the files it writes.
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "Game/spider/SKSpiderGame.h"
 #include "SceneNumbers.h"
+#include "ZQMarvoChooseLayer.h"
+#include "ZQMarvoChooseLayerData.h"
 #include "harness/Scenario.h"
 #include "stage/platform/HeadlessRunner.h"
 #include "stage/stage.h"
 #include "tour/Journeys.h"
 #include "tour/TourRunner.h"
 #include "tour/TourScript.h"
+#include "tour/WebJourney.h"
 
 namespace {
 
@@ -154,3 +160,65 @@ TEST_F(TourSteps, ARandomStepQueuesTheValuesOfTheNextDraws) {
 }
 
 }  // namespace
+
+namespace browser {
+
+// The walk the browser test replays, recorded here: the screens it meets, in order, and the
+// frames it counts from the reload on.
+TEST(WebJourney, OpensEveryGameAndComesBackAndAfterAReloadFindsTheMapWhereItWasLeft) {
+    harness::Scenario s;
+    ASSERT_TRUE(s.boot());
+    stage::HeadlessRunner runner;
+    tour::EventLog events;
+    tour::TourRunner walk(runner, events, s.writablePath());
+    tour::StepRecord record;
+    walk.record(&record);
+    const std::vector<tour::Step> steps = tour::webJourney();
+    const auto leave = steps.end() - static_cast<long>(tour::leaveMap().size());
+    walk.run({steps.begin(), leave});
+    // After the reload the map is where the last house was tapped, not at its start.
+    auto* shown = dynamic_cast<ZQMarvoChooseLayer*>(
+        stage::Director::getInstance()->getRunningScene()->getChildren().front().get());
+    ASSERT_TRUE(shown);
+    const float offset = shown->getScrollView()->getContentOffset().x;
+    EXPECT_LT(offset, -1000);
+    walk.run({leave, steps.end()});
+    walk.markScene();
+    const std::string path = s.writablePath() + "journey.json";
+    ASSERT_TRUE(record.write(path));
+
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    rapidjson::Document json;
+    ASSERT_FALSE(json.Parse(text.str().c_str()).HasParseError()) << text.str();
+    std::vector<std::string> screens;
+    long reloadAt = -1, afterReload = -1;
+    for (const auto& step : json["steps"].GetArray()) {
+        const std::string kind = step["kind"].GetString();
+        if (kind == "shot") screens.push_back(step["scene"].GetString());
+        if (kind == "reload") reloadAt = step["frame"].GetInt64();
+        if (kind != "reload" && reloadAt >= 0 && afterReload < 0)
+            afterReload = step["frame"].GetInt64();
+    }
+    const std::string home = "ZQMainLayer", map = "ZQMarvoChooseLayer";
+    // Home, map, a game, map again, home: for each house; then the map once more before a
+    // game, and home and map after the reload.
+    ASSERT_EQ(screens.size(), std::size(marvomap::kHouses) * 4 + 5) << text.str();
+    std::set<std::string> games;
+    for (size_t h = 0; h < std::size(marvomap::kHouses); ++h) {
+        SCOPED_TRACE(h);
+        EXPECT_EQ(screens[h * 4], home);
+        EXPECT_EQ(screens[h * 4 + 1], map);
+        games.insert(screens[h * 4 + 2]);
+        EXPECT_EQ(screens[h * 4 + 3], map);
+    }
+    EXPECT_EQ(games.size(), std::size(marvomap::kHouses));
+    EXPECT_FALSE(games.count(home) || games.count(map) || games.count("SKLoading"));
+    EXPECT_EQ(std::vector<std::string>(screens.end() - 5, screens.end()),
+              (std::vector<std::string>{home, map, home, map, home}));
+    EXPECT_GT(reloadAt, 0);
+    EXPECT_EQ(afterReload, std::lround(tour::kIntroSeconds * 60));
+}
+
+}  // namespace browser

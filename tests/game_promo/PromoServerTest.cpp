@@ -1,6 +1,9 @@
-// tools/promo-server: its catalogue has the shape the game reads, and the game caches its icons.
+// tools/promo-server: its catalogue has the shape the game reads, the game caches its icons, and
+// a browser build served beside it stays inside its folder.
 #include <gtest/gtest.h>
 #include <httplib.h>
+
+#include <filesystem>
 
 #include "PromoFixtures.h"
 #include "PromoHttpServer.h"
@@ -57,6 +60,92 @@ TEST(PromoServer, AnswersOnlyForTheCatalogueAndItsPictures) {
         ASSERT_TRUE(missing);
         EXPECT_EQ(missing->status, 404);
     }
+}
+
+// A browser build beside the catalogue: a web root with a file outside it and links leading out.
+struct WebCase {
+    std::string root;
+    promo::PromoHttpServer server;
+
+    explicit WebCase(const Scenario& s) : root(s.writablePath() + "web/root") {
+        namespace fs = std::filesystem;
+        writeFile(root + "/../outside.txt", "secret");
+        writeFile(root + "/index.html", "<canvas id=canvas>");
+        writeFile(root + "/seaside.js", "var Module;");
+        writeFile(root + "/seaside.wasm", std::string("\0asm\1\0\0\0", 8));
+        writeFile(root + "/seaside.data", "pack");
+        writeFile(root + "/games/index.html", "games");
+        writeFile(root + "/.settings", "secret");
+        fs::create_symlink("../outside.txt", root + "/leak.txt");
+        fs::create_directory_symlink("..", root + "/up");
+    }
+};
+
+TEST(PromoServer, ServesTheWebRootWithItsMediaTypesBesideTheCatalogue) {
+    Scenario s;
+    WebCase web(s);
+    std::string error;
+    ASSERT_TRUE(web.server.serveWebRoot(web.root, &error)) << error;
+    ASSERT_TRUE(web.server.start(0, s.assetRoot() + "/moreapp/server", &error)) << error;
+    httplib::Client client("127.0.0.1", web.server.port());
+    const struct {
+        const char* path;
+        const char* type;
+        const char* file;
+    } served[] = {
+        {"/", "text/html; charset=utf-8", "index.html"},
+        {"/index.html", "text/html; charset=utf-8", "index.html"},
+        {"/seaside.js", "text/javascript; charset=utf-8", "seaside.js"},
+        {"/seaside.wasm", "application/wasm", "seaside.wasm"},
+        {"/seaside.data", "application/octet-stream", "seaside.data"},
+        {"/games", "text/html; charset=utf-8", "games/index.html"},
+        {"//games/", "text/html; charset=utf-8", "games/index.html"},
+    };
+    for (const auto& c : served) {
+        SCOPED_TRACE(c.path);
+        const auto res = client.Get(c.path);
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, 200);
+        EXPECT_EQ(res->get_header_value("Content-Type"), c.type);
+        EXPECT_EQ(res->body, readFile(web.root + "/" + c.file));
+    }
+    const auto catalogue = client.Get("/goods/goodsinfo?platform=2");
+    ASSERT_TRUE(catalogue);
+    EXPECT_EQ(catalogue->body, web.server.catalogue());
+    const auto icon = client.Get("/icons/" + web.server.icons().front());
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->get_header_value("Content-Type"), "image/png");
+}
+
+TEST(PromoServer, NeverServesAFileOutsideTheWebRoot) {
+    Scenario s;
+    WebCase web(s);
+    std::string error;
+    ASSERT_TRUE(web.server.serveWebRoot(web.root, &error)) << error;
+    ASSERT_TRUE(web.server.start(0, s.assetRoot() + "/moreapp/server", &error)) << error;
+    httplib::Client client("127.0.0.1", web.server.port());
+    client.set_url_encode(false);  // the paths go out exactly as written here
+    const char* refused[] = {"/../outside.txt",
+                             "/%2e%2e/outside.txt",
+                             "/games/../../outside.txt",
+                             "/..%2Foutside.txt",
+                             "/games/%2E%2E/%2E%2E/outside.txt",
+                             "/leak.txt",
+                             "/up/outside.txt",
+                             "/.settings",
+                             "/missing.js",
+                             "/index.html%00.js"};
+    for (const char* target : refused) {
+        SCOPED_TRACE(target);
+        const auto res = client.Get(target);
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, 404);
+        EXPECT_EQ(res->body.find("secret"), std::string::npos);
+    }
+
+    promo::PromoHttpServer bare;
+    EXPECT_FALSE(bare.serveWebRoot(web.root + "/games/none", &error));
+    EXPECT_NE(error.find("no index.html in"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -212,3 +212,20 @@ TEST_F(UserDefaultTest, ADiskFullWhileWritingKeepsTheOldSettingsWhole) {
     UserDefault::reset();
     EXPECT_EQ(settings()->getStringForKey("new"), "value");
 }
+
+TEST_F(UserDefaultTest, TheSavedHookRunsAfterEachWriteThatReachedTheFile) {
+    int saves = 0;
+    UserDefault::setSavedHook([&saves] { ++saves; });
+    settings()->setIntegerForKey("a", 1);
+    settings()->setIntegerForKey("b", 2);
+    EXPECT_EQ(saves, 2);
+    {
+        ReadOnlyFolder locked(dir_.path());
+        settings()->setIntegerForKey("a", 3);
+    }
+    EXPECT_EQ(saves, 2);  // nothing new reached the file
+    restart();            // the hook belongs to the platform and stays
+    settings()->setIntegerForKey("c", 4);
+    EXPECT_EQ(saves, 3);
+    UserDefault::setSavedHook(nullptr);
+}

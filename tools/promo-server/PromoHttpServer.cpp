@@ -27,6 +27,16 @@ std::string appName(const std::string& file) {
     return underscore == std::string::npos ? stem : stem.substr(underscore + 1);
 }
 
+bool readWhole(const std::string& path, std::string* data) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream out;
+    out << in.rdbuf();
+    if (in.bad()) return false;
+    *data = out.str();
+    return true;
+}
+
 }  // namespace
 
 PromoHttpServer::PromoHttpServer() = default;
@@ -72,6 +82,10 @@ bool PromoHttpServer::start(uint16_t port, const std::string& iconFolder, std::s
     return true;
 }
 
+bool PromoHttpServer::serveWebRoot(const std::string& folder, std::string* error) {
+    return web_.open(folder, error);
+}
+
 void PromoHttpServer::stop() {
     if (http_) http_->stop();
     if (thread_.joinable()) thread_.join();
@@ -90,15 +104,27 @@ void PromoHttpServer::route() {
                        res.status = 404;
                        return;
                    }
-                   std::ifstream in(folder_ + "/" + name, std::ios::binary);
-                   std::ostringstream data;
-                   data << in.rdbuf();
-                   if (!in) {
+                   std::string data;
+                   if (!readWhole(folder_ + "/" + name, &data)) {
                        res.status = 404;
                        return;
                    }
-                   res.set_content(data.str(), "image/png");
+                   res.set_content(data, "image/png");
                });
+    if (web_.isOpen()) {
+        // Last, so the catalogue and its icons keep their own routes.
+        http_->Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
+            const auto file = web_.find(req.path);
+            std::string data;
+            if (!file || !readWhole(file->path.string(), &data)) {
+                res.status = 404;
+                return;
+            }
+            // A rebuilt page is picked up by a plain reload.
+            res.set_header("Cache-Control", "no-cache");
+            res.set_content(data, file->type);
+        });
+    }
     http_->set_error_handler([](const httplib::Request&, httplib::Response& res) {
         if (res.body.empty()) res.set_content(res.status == 404 ? "not found\n" : "", "text/plain");
     });

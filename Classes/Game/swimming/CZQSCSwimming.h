@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "Game/swimming/CZQSCSwimmingData.h"
 #include "GameBaseLayer.h"
 #include "stage/stage.h"
 
@@ -74,6 +75,8 @@ class CZQSCSwimming : public GameBaseLayer {
     void actCat(stage::Node* cat);
     void actLionSide(stage::Node* lion);
     void actLionBoard(stage::Node* lion);
+    void lionJumpsIn(stage::Node* lion, const swimming::Leg* path, size_t count, int splashTag,
+                     float splashDelay);
     // Adds a particle system that removes itself when done, and after `seconds` at the latest.
     void addEffect(const char* plist, stage::Vec2 at, int z, float seconds, int tag = -1);
     void showFrame(stage::Node* sprite, const char* frame);

@@ -149,34 +149,30 @@ void CZQSCSwimming::actCat(Node* cat) {
 }
 
 void CZQSCSwimming::actLionSide(Node* lion) {
-    using namespace stage;
     audio()->playEffect(kLionJump);
-    stage::Sprite* splash = pool(kSplashSide);
+    lionJumpsIn(lion, kLionSidePath, std::size(kLionSidePath), kSplashSide, 1);
+}
+
+// The lion walks its path into the water, stays under for 3 s and comes up somewhere new; the
+// splash sprays `splashDelay` seconds after the jump.
+void CZQSCSwimming::lionJumpsIn(Node* lion, const Leg* path, size_t count, int splashTag,
+                                float splashDelay) {
+    using namespace stage;
+    stage::Sprite* splash = pool(splashTag);
     showFrame(splash, kSprayFirst);
-    auto steps = walk(kLionSidePath, std::size(kLionSidePath));
+    auto steps = walk(path, count);
     steps.push_back(DelayTime::create(0.05f));
     steps.push_back(Hide::create());
     steps.push_back(DelayTime::create(3));
     steps.push_back(CallFunc::create([this] { randomShowLion(); }));
     lion->runAction(Sequence::create(steps));
     if (splash)
-        splash->runAction(Sequence::create(DelayTime::create(1),
+        splash->runAction(Sequence::create(DelayTime::create(splashDelay),
                                            CallFuncN::create([this](Node* n) { showSpray(n); })));
 }
 
 void CZQSCSwimming::actLionBoard(Node* lion) {
-    using namespace stage;
-    stage::Sprite* splash = pool(kSplashBoard);
-    showFrame(splash, kSprayFirst);
-    auto steps = walk(kLionBoardPath, std::size(kLionBoardPath));
-    steps.push_back(DelayTime::create(0.05f));
-    steps.push_back(Hide::create());
-    steps.push_back(DelayTime::create(3));
-    steps.push_back(CallFunc::create([this] { randomShowLion(); }));
-    lion->runAction(Sequence::create(steps));
-    if (splash)
-        splash->runAction(Sequence::create(DelayTime::create(2),
-                                           CallFuncN::create([this](Node* n) { showSpray(n); })));
+    lionJumpsIn(lion, kLionBoardPath, std::size(kLionBoardPath), kSplashBoard, 2);
     lion->runAction(PersonalApi::getActionByArray(kLionDive.count, kLionDive.prefix, 1, false,
                                                   false, 0.12f, 0, 1));
     audio()->playEffect(kLionDiveClip);

@@ -1,0 +1,22 @@
+// The panel as a sprite: shared by the cairo panel (desktop) and the canvas one (browser).
+#include "host/TextPicture.h"
+
+#include "stage/render/Texture2D.h"
+#include "stage/sprite/Sprite.h"
+
+namespace desktop {
+
+stage::Ptr<stage::Node> TextPicture::sprite(int width, int height,
+                                            const std::vector<std::string>& lines,
+                                            const stage::Color4B& panelColour, double fontSize) {
+    Style style;
+    style.panel = panelColour;
+    style.fontSize = fontSize;
+    if (panelColour.r + panelColour.g + panelColour.b > 600)
+        style.text = stage::Color3B(40, 40, 40);
+    auto texture = stage::Texture2D::createWithImage(panel(width, height, lines, style));
+    if (!texture) return stage::Node::create();
+    return stage::Sprite::createWithTexture(texture);
+}
+
+}  // namespace desktop

@@ -1,0 +1,72 @@
+// Seaside Words in a browser tab: the same game and host screens as the desktop window, on the
+// page's canvas, with the asset pack preloaded at /assets and the settings in IndexedDB.
+#include <cstdio>
+
+#include "AppDelegate.h"
+#include "app/BrowserStorage.h"
+#include "app/PageStats.h"
+#include "host/DesktopHostApp.h"
+#include "host/VolumeControl.h"
+#include "stage/base/Log.h"
+#include "stage/host/AnalyticsLog.h"
+#include "stage/host/Host.h"
+#include "stage/io/FileUtils.h"
+#include "stage/io/UserDefault.h"
+#include "web/stage/platform/WebRunner.h"
+
+namespace {
+
+constexpr const char* kAssets = "/assets";
+
+// Everything the page runs lives as long as the page: the browser calls the frames after
+// main has returned.
+struct Page {
+    stage::WebRunner runner;
+    desktop::DesktopHostApp host{[](const stage::host::HostCall& call) {
+        stage::log("analytics: %s", stage::host::AnalyticsLog::line(call).c_str());
+        return true;
+    }};
+    desktop::VolumeControl volume{host.overlay()};
+    AppDelegate app;
+    web::PageStats stats;
+};
+
+void start() {
+    stage::FileUtils* files = stage::FileUtils::getInstance();
+    files->setAssetRoot(kAssets);
+    files->setWritablePath(web::BrowserStorage::kFolder);
+    stage::UserDefault::setSavedHook(&web::BrowserStorage::save);
+
+    auto* page = new Page;
+    std::string why;
+    if (!page->runner.open(&why)) {
+        stage::log("web: the game cannot run here: %s", why.c_str());
+        return;
+    }
+    stage::host::Host::useDesktop(page->host.backend());
+    page->host.attach();
+    stage::AppHandlers handlers;
+    handlers.launch = [page] {
+        const bool launched = page->app.applicationDidFinishLaunching();
+        page->volume.apply();
+        return launched;
+    };
+    handlers.keyPressed = [page](const std::string& key) { page->volume.keyPressed(key); };
+    handlers.enterBackground = [page] { page->app.applicationDidEnterBackground(); };
+    handlers.enterForeground = [page] { page->app.applicationWillEnterForeground(); };
+    page->runner.run(handlers, [page](double workMs) { page->stats.frameDone(workMs); });
+}
+
+}  // namespace
+
+int main() {
+    // Log lines go to the console as they are (stdout is console.log; stderr would be a warning).
+    stage::Log::setEcho(false);
+    stage::Log::setSink([](const std::string& line) {
+        std::fputs(line.c_str(), stdout);
+        std::fputs("\n", stdout);
+        std::fflush(stdout);
+    });
+    web::BrowserStorage::load(&start);
+    return 0;
+}
