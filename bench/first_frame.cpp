@@ -11,6 +11,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "ANDROIDPlayMovie.h"
 #include "AppDelegate.h"
@@ -43,12 +44,21 @@ struct FrameStats {
     double meanMs() const { return frames ? totalMs / frames : 0; }
 };
 
-// One frame of the director, GPU work included; milliseconds.
-double timedFrame(stage::Director* director) {
+// One frame of the director, GPU work included, after `before` (work that the game does inside
+// the frame); milliseconds. Frames are paced as the display paces them: one starts 1/60 s after
+// the one before it, unless that one ran longer, so work spread over frames or done by workers
+// gets the time it has in the game.
+double timedFrame(stage::Director* director, const std::function<void()>& before = {}) {
+    static Clock::time_point nextStart;
+    std::this_thread::sleep_until(nextStart);
     const auto start = Clock::now();
+    if (before) before();
     director->mainLoop(kStep);
     glFinish();
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const auto end = Clock::now();
+    nextStart = start + std::chrono::duration_cast<Clock::duration>(
+                            std::chrono::duration<double, std::milli>(kFrameBudgetMs));
+    return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
 stage::Node* findLayer(stage::Node* scene, const std::function<bool(stage::Node*)>& is) {
@@ -113,7 +123,8 @@ void runEntries(benchmark::State& state,
     report(state, first, before, after);
 }
 
-// From a blank scene through the loading screen to `value`, as the game's buttons do.
+// From a blank scene through the loading screen to `value`, as the game's buttons do (the fade
+// before the loading screen is left out: it only adds frames of the scene being left).
 void enterThroughLoading(benchmark::State& state, int value) {
     if (!SKLoading::hasScene(value)) {
         state.SkipWithError("this scene is not built yet");
@@ -129,14 +140,24 @@ void enterThroughLoading(benchmark::State& state, int value) {
     });
 }
 
-// The loading screen itself, entered from a blank scene.
+// Start-up until the home screen is on stage: the intro video's second, then its end.
+void startUp(bench::FrameSession& s, AppDelegate* app, FrameStats* frames) {
+    app->applicationDidFinishLaunching();
+    for (int i = 0; i < 60; ++i) frames->add(timedFrame(s.director));
+    if (ANDROIDPlayMovie* player = ANDROIDPlayMovie::sharePlayer()) player->moviePlayEnd();
+}
+
+// The loading screen itself, entered from the home screen with no transition (as the quiz's
+// back key enters it).
 void enterLoadingScreen(benchmark::State& state) {
     runEntries(state, [](bench::FrameSession& s, Entry* e) {
-        auto blank = stage::Scene::create();
-        s.director->runWithScene(blank);
-        s.director->mainLoop(kStep);
+        AppDelegate app;
+        FrameStats startFrames;
+        startUp(s, &app, &startFrames);
+        for (int i = 0; i < kSteadyFrames; ++i) e->before.add(timedFrame(s.director));
+        stage::Scene* home = s.director->getRunningScene();
         s.director->replaceScene(SKLoading::scene(scenes::kLevelMap));
-        return measureSwitch(s, blank.get(), 2, e);
+        return measureSwitch(s, home, 2, e);
     });
 }
 
@@ -144,9 +165,7 @@ void enterLoadingScreen(benchmark::State& state) {
 void enterHomeAtStartUp(benchmark::State& state) {
     runEntries(state, [](bench::FrameSession& s, Entry* e) {
         AppDelegate app;
-        app.applicationDidFinishLaunching();
-        for (int i = 0; i < 60; ++i) e->before.add(timedFrame(s.director));
-        if (ANDROIDPlayMovie* player = ANDROIDPlayMovie::sharePlayer()) player->moviePlayEnd();
+        startUp(s, &app, &e->before);
         return measureSwitch(s, nullptr, 2, e);
     });
 }
@@ -176,8 +195,8 @@ void enterReward(benchmark::State& state) {
             s.director->getRunningScene(),
             [](stage::Node* n) { return dynamic_cast<Restanrant_TestLayer*>(n) != nullptr; }));
         if (!quiz) return false;
-        quiz->createTheWinLayer();
-        e->firstMs = timedFrame(s.director);
+        // The quiz opens it from an action, inside a frame.
+        e->firstMs = timedFrame(s.director, [quiz] { quiz->createTheWinLayer(); });
         for (int j = 0; j < kSteadyFrames; ++j) e->after.add(timedFrame(s.director));
         return true;
     });
