@@ -18,6 +18,7 @@ namespace {
 constexpr GLuint kPosition = GlPrograms::kPosition, kColor = GlPrograms::kColor,
                  kTexCoord = GlPrograms::kTexCoord;
 constexpr size_t kMaxBatchVertices = 65535;
+constexpr long kMinCopyPixels = 128 * 128;
 
 uint32_t colorOf(const Vertex& v) {
     return static_cast<uint32_t>(v.r) | static_cast<uint32_t>(v.g) << 8 |
@@ -224,7 +225,8 @@ Shade GlRenderer::shadeFor(const Vertex* v, size_t count, const uint16_t* indice
 }
 
 // An opaque, untinted picture on whole pixels is copied rather than drawn: the same pixels for
-// a fraction of the fill cost (the copy needs no sampling, shading nor blending).
+// a fraction of the fill cost (the copy needs no sampling, shading nor blending). Small ones are
+// batched instead: a copy of its own costs more than the fill it saves.
 bool GlRenderer::tryCopy(Texture2D* texture, const Vertex* v, size_t count, const uint16_t* indices,
                          size_t indexCount) {
     if (!readFbo_ || !texture || texture == white_.get()) return false;
@@ -233,6 +235,8 @@ bool GlRenderer::tryCopy(Texture2D* texture, const Vertex* v, size_t count, cons
     if (!texelRectOf(v, count, indices, indexCount, t.pixelW / t.view.width,
                      t.pixelH / t.view.height, static_cast<float>(texture->getPixelsWide()),
                      static_cast<float>(texture->getPixelsHigh()), &r))
+        return false;
+    if (static_cast<long>(r.dst[2] - r.dst[0]) * (r.dst[3] - r.dst[1]) < kMinCopyPixels)
         return false;
     const unsigned name = texture->glName();
     if (!name) return false;
