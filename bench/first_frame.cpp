@@ -90,18 +90,22 @@ bool measureSwitch(bench::FrameSession& s, stage::Scene* from, int limit, Entry*
     return false;
 }
 
+// `after` holds each iteration's mean frame; `afterWorst` the worst single frame after entry
+// (work spread over the frames after the first must keep each of them in the budget too).
 void report(benchmark::State& state, const FrameStats& first, const FrameStats& before,
-            const FrameStats& after) {
+            const FrameStats& after, double afterWorstMs) {
     state.counters["budget_share"] = first.meanMs() / kFrameBudgetMs;
     state.counters["first_worst_share"] = first.worstMs / kFrameBudgetMs;
     state.counters["before_worst_share"] = before.worstMs / kFrameBudgetMs;
     state.counters["frame_share"] = after.meanMs() / kFrameBudgetMs;
+    state.counters["after_worst_share"] = afterWorstMs / kFrameBudgetMs;
 }
 
 // Runs `enter` on a fresh engine per iteration; the iteration's time is the first frame's.
 void runEntries(benchmark::State& state,
                 const std::function<bool(bench::FrameSession&, Entry*)>& enter) {
     FrameStats first, before, after;
+    double afterWorstMs = 0;
     for (auto _ : state) {
         bench::FrameSession s("first-frame");
         if (!s.renderer) {
@@ -119,8 +123,9 @@ void runEntries(benchmark::State& state,
         first.add(e.firstMs);
         before.worstMs = std::max(before.worstMs, e.before.worstMs);
         after.add(e.after.meanMs());
+        afterWorstMs = std::max(afterWorstMs, e.after.worstMs);
     }
-    report(state, first, before, after);
+    report(state, first, before, after, afterWorstMs);
 }
 
 // From a blank scene through the loading screen to `value`, as the game's buttons do (the fade
@@ -186,10 +191,17 @@ void enterThroughLevelLoader(benchmark::State& state, int level) {
     });
 }
 
-// The quiz's reward overlay opening over the quiz.
+// The quiz's reward overlay opening over the quiz, which is entered as the game enters it
+// (through the loading screen) and played a second first.
 void enterReward(benchmark::State& state) {
     runEntries(state, [](bench::FrameSession& s, Entry* e) {
-        s.director->runWithScene(Restanrant_TestLayer::scene());
+        s.director->runWithScene(stage::Scene::create());
+        s.director->mainLoop(kStep);
+        auto loading = SKLoading::scene(scenes::kQuiz);
+        s.director->replaceScene(loading);
+        s.director->mainLoop(kStep);
+        for (int i = 0; i < 10 * 60 && s.director->getRunningScene() == loading.get(); ++i)
+            e->before.add(timedFrame(s.director));
         for (int i = 0; i < 60; ++i) e->before.add(timedFrame(s.director));
         auto* quiz = dynamic_cast<Restanrant_TestLayer*>(findLayer(
             s.director->getRunningScene(),

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "stage/base/Ptr.h"
+#include "stage/render/DriverWarmUp.h"
 #include "stage/render/Framebuffer.h"
 #include "stage/render/GlPrograms.h"
 #include "stage/render/Renderer.h"
@@ -117,6 +118,7 @@ class GlRenderer : public Renderer {
     Shade batchShade_ = Shade::Smooth;
     bool fastPath_ = true;
     unsigned drawCalls_ = 0;
+    DriverWarmUp warmUp_;
 };
 
 }  // namespace stage
