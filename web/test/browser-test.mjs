@@ -53,12 +53,17 @@ async function spokenClips(dir) {
   return clips;
 }
 
-// ms_per_frame of each drawn scene benchmark in Google Benchmark JSON files.
+// Each drawn scene benchmark of Google Benchmark JSON files: its wall time per frame (GPU work
+// included) and its main thread's CPU time per frame, in milliseconds.
+const TO_MS = { ns: 1e-6, us: 1e-3, ms: 1, s: 1000 };
 async function desktopFrames(files) {
   const ms = {};
   for (const file of files) {
     const json = JSON.parse(await readFile(file, 'utf8'));
-    for (const b of json.benchmarks ?? []) if (b.ms_per_frame !== undefined) ms[b.name.split('/')[0]] = b.ms_per_frame;
+    for (const b of json.benchmarks ?? []) {
+      if (b.ms_per_frame === undefined || !TO_MS[b.time_unit]) continue;
+      ms[b.name.split('/')[0]] = { frameMs: b.ms_per_frame, cpuMs: b.cpu_time * TO_MS[b.time_unit] };
+    }
   }
   return ms;
 }
@@ -100,9 +105,11 @@ async function main() {
   const chrome = await launch(findChromium(opt.chromium));
   let failure = null;
   const bench = {};
+  let page = null;
+  let log = null;
   try {
-    const page = await chrome.browser.newPage();
-    const log = new Console(page);
+    page = await chrome.browser.newPage();
+    log = new Console(page);
     const pixels = await Pixels.open(chrome.browser);
     const refs = {};
     for (const s of journey.steps.filter((s) => s.kind === 'shot'))
@@ -184,71 +191,93 @@ async function main() {
       ? 'the desktop walk played no spoken clip'
       : `${played.length} of the ${clips.length} spoken clips the desktop played: ${(played.length ? played : clips).join(', ')}`);
 
-    // Frame times: the home screen where the walk ended, then the level map.
-    const firstTap = journey.steps.find((s) => s.kind === 'tap' && s.scene === 'ZQMainLayer');
-    const mapHome = journey.steps.findLast((s) => s.kind === 'tap' && s.scene === 'ZQMarvoChooseLayer');
-    bench.home = await sample(page, 'ZQMainLayer');
-    const tapAt = async (s) => { const p = toPage(s.x, s.y); await page.mouse.click(p.x, p.y); };
-    await tapAt(firstTap);
-    await waitScene(page, 'ZQMarvoChooseLayer', 'benchmark: the level map');
-    bench.map = await sample(page, 'ZQMarvoChooseLayer');
-    await tapAt(mapHome);
-    await waitScene(page, 'ZQMainLayer', 'benchmark: back home');
-
     check('no error in the console', log.problems.length === 0, log.problems.slice(0, 10).join(' | '));
     const warnings = log.lines.filter((l) => l.type === 'warn' || l.type === 'warning');
     if (warnings.length) console.log(`note: ${warnings.length} console warnings, the first: ${warnings[0].text}`);
-    await writeFile(path.join(opt.out, 'console.log'), log.lines.map((l) => `${l.type}\t${l.text}`).join('\n') + '\n');
   } catch (e) {
     failure = e;
-    check('the walk through the page', false, e.message);
+    const shot = page && await page.screenshot({ type: 'png', path: path.join(opt.out, 'failure.png') })
+      .then(() => ` (the screen then: ${path.join(opt.out, 'failure.png')})`).catch(() => '');
+    check('the walk through the page', false, `${e.message}${shot ?? ''}`);
   } finally {
+    if (log) {
+      const file = path.join(opt.out, 'console.log');
+      await writeFile(file, log.lines.map((l) => `${l.type}\t${l.text}`).join('\n') + '\n');
+      console.log(`the page's console: ${file}`);
+    }
     await chrome.close();
-    await server.stop();
   }
+  if (!failure) {
+    await frameTimes(server.url, journey, bench).catch((e) => {
+      failure = e;
+      check('the benchmark', false, e.message);
+    });
+  }
+  await server.stop();
   await report(bench, await desktopFrames(opt['desktop-bench']));
   const failed = results.filter((r) => !r.ok).length;
   console.log(`browser: ${results.length - failed} passed, ${failed} failed`);
   process.exitCode = failed || failure ? 1 : 0;
+}
 
-  async function sample(page, scene) {
-    await waitFrames(page, (await page.evaluate(() => window.seasideStats.frames)) + 30, `benchmark: ${scene}`);
-    const before = await stats(page);
-    await new Promise((r) => setTimeout(r, SAMPLE_MS));
-    const after = await stats(page);
-    const n = Math.min(after.frames - before.frames, after.frameWorkMs.length);
-    return { frames: n, workMs: after.frameWorkMs.slice(-n), intervalMs: after.frameIntervalMs.slice(-n) };
+// Frame times of the home screen and the level map in a browser of their own whose frames are not
+// held to the display's 60 Hz, so that a frame's interval is what drawing it costs.
+async function frameTimes(url, journey, bench) {
+  const firstTap = journey.steps.find((s) => s.kind === 'tap' && s.scene === 'ZQMainLayer');
+  const chrome = await launch(findChromium(opt.chromium), ['--disable-frame-rate-limit', '--disable-gpu-vsync']);
+  try {
+    const page = await chrome.browser.newPage();
+    await page.bringToFront();
+    await page.goto(url, { waitUntil: 'load', timeout: 60000 });
+    await waitScene(page, 'ZQMainLayer', 'benchmark: the home screen');
+    bench.home = await sample(page, 'ZQMainLayer');
+    const at = toPage(firstTap.x, firstTap.y);
+    await page.mouse.click(at.x, at.y);
+    await waitScene(page, 'ZQMarvoChooseLayer', 'benchmark: the level map');
+    bench.map = await sample(page, 'ZQMarvoChooseLayer');
+  } finally {
+    await chrome.close();
   }
 }
 
-const median = (a) => { const s = [...a].sort((x, y) => x - y); return s.length ? s[s.length >> 1] : NaN; };
+// The frames of `SAMPLE_MS` on `scene`, once the scene has run for a second.
+async function sample(page, scene) {
+  await new Promise((r) => setTimeout(r, 1000));
+  const before = await stats(page);
+  await new Promise((r) => setTimeout(r, SAMPLE_MS));
+  const after = await stats(page);
+  if (after.scene !== scene) throw new Error(`benchmark: ${sceneText(scene)} left the stage while timed (${after.scene})`);
+  const n = Math.min(after.frames - before.frames, after.frameWorkMs.length);
+  return { frames: n, workMs: after.frameWorkMs.slice(-n), intervalMs: after.frameIntervalMs.slice(-n) };
+}
+
 const mean = (a) => a.reduce((s, v) => s + v, 0) / a.length;
 
-// The browser's frame work is the CPU side (update and issuing the drawing calls; the GPU
-// process draws afterwards), so it sits beside the desktop's undrawn frame; its frame interval
-// (capped at the display's 60 Hz) beside the desktop's drawn frame, which waits for the GPU.
+// Both sides per frame: the CPU work of the main thread (the game's update and the drawing calls
+// it issues), and the whole frame (the time between frames in a browser whose frames are not held
+// to 60 Hz; the desktop's frame waits for the GPU with glFinish). Software rendering on both.
 async function report(bench, desktop) {
   const rows = [];
-  for (const [key, name, bm] of [['home', 'home screen', 'BM_HomeScreen'], ['map', 'level map', 'BM_LevelMap']]) {
+  for (const [key, name, bm] of [['home', 'home screen', 'BM_HomeScreenFrame'], ['map', 'level map', 'BM_LevelMapFrame']]) {
     const b = bench[key];
     if (!b) continue;
-    const work = median(b.workMs);
-    const interval = mean(b.intervalMs);
-    const update = desktop[`${bm}Update`] ?? null;
-    const drawn = desktop[`${bm}Frame`] ?? null;
-    rows.push({ scene: name, frames: b.frames, browserWorkMs: work, desktopUpdateMs: update,
-      workRatio: update ? work / update : null, browserIntervalMs: interval, desktopFrameMs: drawn,
-      intervalRatio: drawn ? interval / drawn : null });
+    const work = mean(b.workMs);  // the page's clock has 0.1-ms steps: a median would be one of them
+    const frame = mean(b.intervalMs);
+    const d = desktop[bm] ?? {};
+    rows.push({ scene: name, frames: b.frames,
+      browserWorkMs: work, desktopWorkMs: d.cpuMs ?? null, workRatio: d.cpuMs ? work / d.cpuMs : null,
+      browserFrameMs: frame, desktopFrameMs: d.frameMs ?? null, frameRatio: d.frameMs ? frame / d.frameMs : null });
   }
   const fmt = (v, d = 2) => (v === null || v === undefined || Number.isNaN(v) ? '-' : v.toFixed(d));
-  console.log('benchmark: Chromium headless (software WebGL) beside bench/ on the desktop headless renderer');
+  console.log('benchmark: Chromium headless (software WebGL) beside bench/ (the desktop\'s headless renderer)');
   if (bench.firstFrameMs !== undefined)
-    console.log(`  page load to the first frame ${fmt(bench.firstFrameMs, 0)} ms, to the home screen's first frame ${fmt(bench.homeFrameMs, 0)} ms (the intro's title card included)`);
-  console.log('  ms per frame   browser work  desktop update  ratio   browser interval  desktop drawn  ratio');
+    console.log(`  page load to the first frame ${fmt(bench.firstFrameMs, 0)} ms; to the home screen's first frame ${fmt(bench.homeFrameMs, 0)} ms (after the intro's title card)`);
+  console.log('  ms per frame   CPU: browser  desktop  ratio   whole frame: browser  desktop  ratio');
   for (const r of rows)
-    console.log(`  ${r.scene.padEnd(12)} ${fmt(r.browserWorkMs).padStart(14)} ${fmt(r.desktopUpdateMs).padStart(15)} ${fmt(r.workRatio, 1).padStart(6)}   ${fmt(r.browserIntervalMs).padStart(16)} ${fmt(r.desktopFrameMs).padStart(14)} ${fmt(r.intervalRatio, 1).padStart(6)}`);
-  await writeFile(path.join(opt.out, 'bench.json'),
-    JSON.stringify({ firstFrameMs: bench.firstFrameMs, homeFrameMs: bench.homeFrameMs, rows }, null, 2) + '\n');
+    console.log(`  ${r.scene.padEnd(12)} ${fmt(r.browserWorkMs).padStart(14)} ${fmt(r.desktopWorkMs).padStart(8)} ${fmt(r.workRatio, 1).padStart(6)} ${fmt(r.browserFrameMs).padStart(22)} ${fmt(r.desktopFrameMs).padStart(8)} ${fmt(r.frameRatio, 1).padStart(6)}`);
+  const file = path.join(opt.out, 'bench.json');
+  await writeFile(file, JSON.stringify({ firstFrameMs: bench.firstFrameMs, homeFrameMs: bench.homeFrameMs, rows }, null, 2) + '\n');
+  console.log(`  (${file})`);
 }
 
 main().catch((e) => { console.error(e); process.exitCode = 1; });

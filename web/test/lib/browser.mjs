@@ -18,13 +18,15 @@ export function findChromium(given) {
   }
 }
 
-export async function launch(executablePath) {
+export async function launch(executablePath, extra = []) {
   const profile = await mkdtemp(path.join(tmpdir(), 'seaside-chromium-'));
   const args = [
     '--headless', '--disable-gpu',
+    // WebGL on the CPU: there is no GPU here, nor on CI.
+    '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
     '--disable-quic', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`,
-    `--window-size=${VIEWPORT.width},${VIEWPORT.height}`,
+    `--window-size=${VIEWPORT.width},${VIEWPORT.height}`, ...extra,
     // Autoplay stays as browsers ship it: audio waits for the first touch.
   ];
   // Chromium's sandbox cannot start as root; anyone else keeps it.
