@@ -1,6 +1,7 @@
 #include "AppDelegate.h"
 
 #include "ANDROIDPlayMovie.h"
+#include "SKLoading.h"
 #include "ScenePreload.h"
 #include "ZQMainLayer.h"
 #include "stage/audio/AudioEngine.h"
@@ -15,7 +16,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     // Built now, put on stage when the host reports the end of the intro video.
     stage::Ptr<stage::Scene> home = ZQMainLayer::scene(false);
-    // Its pictures get ready while the video plays, not in its first frame.
+    // Its pictures, and the loading backdrop of every later switch, get ready while the video
+    // plays, not in a first frame.
+    SKLoading::keepBackdrop();
     ScenePreload::start(stage::TextureCache::getInstance()->awaitingUpload());
     ANDROIDPlayMovie::create(home);
     ANDROIDPlayMovie::PlayVideo();

@@ -90,10 +90,13 @@ void SKLoading::replace() {
                    SCENE_VALUE, fallback);
         next = buildScene(fallback);
     }
-    // The new scene holds what it took; the rest of the preload goes.
-    if (preload_) preload_->releaseUnused();
-    preload_.reset();
+    // The new scene holds what it took; the rest of the preload goes once it has entered.
+    ScenePreload::releaseAfterEntry(std::move(preload_));
     if (next) stage::Director::getInstance()->replaceScene(next);
+}
+
+void SKLoading::keepBackdrop() {
+    stage::TextureCache::getInstance()->keep(assets::publicImage::loadingbg_jpg);
 }
 
 Ptr<Scene> SKLoading::buildScene(int sceneValue) {

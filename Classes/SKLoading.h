@@ -31,6 +31,10 @@ class SKLoading : public stage::Layer {
 
     int getSceneValue() const { return SCENE_VALUE; }
 
+    // Loads the backdrop and keeps it loaded: it shows at every scene switch, and none should
+    // wait for its decode. Start-up calls it.
+    static void keepBackdrop();
+
     // The scene for a scene number, built now: the table's builder, a placeholder for a scene
     // not built yet, or null for a number the table does not define.
     static stage::Ptr<stage::Scene> buildScene(int sceneValue);

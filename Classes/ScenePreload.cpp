@@ -46,6 +46,15 @@ std::shared_ptr<stage::TexturePreloader> pumped(std::shared_ptr<stage::TexturePr
 
 }  // namespace
 
+void ScenePreload::releaseAfterEntry(std::shared_ptr<stage::TexturePreloader> preload) {
+    if (!preload) return;
+    // Frame tasks run after the frame's scene switch, so the new scene has entered by then.
+    stage::Director::getInstance()->addFrameTask([preload] {
+        preload->releaseUnused();
+        return true;
+    });
+}
+
 std::vector<std::string> ScenePreload::foldersOf(int sceneValue) {
     for (const SceneFolders& row : table())
         if (row.value == sceneValue) return row.folders;

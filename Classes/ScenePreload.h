@@ -19,4 +19,7 @@ class ScenePreload {
     // Starts preloading `textures` (a scene already built) the same way. Never null.
     static std::shared_ptr<stage::TexturePreloader> start(
         std::vector<stage::Ptr<stage::Texture2D>> textures);
+    // Drops the pictures of `preload` that the next scene did not take, once it has entered:
+    // a scene loads some of its sheets in its enter handler, after it was built.
+    static void releaseAfterEntry(std::shared_ptr<stage::TexturePreloader> preload);
 };

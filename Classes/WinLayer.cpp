@@ -1,7 +1,9 @@
 #include "WinLayer.h"
 
+#include "ScenePreload.h"
 #include "WinLayerData.h"
 #include "stage/core/LayerColor.h"
+#include "stage/render/TextureCache.h"
 #include "stage/sprite/Menu.h"
 #include "stage/sprite/MenuItemImage.h"
 #include "stage/sprite/Sprite.h"
@@ -13,6 +15,17 @@ using stage::Vec2;
 
 Ptr<WinLayer> WinLayer::createTheWinLayer(stage::Node* target, Callback callback) {
     return stage::createNode<WinLayer>(target, std::move(callback));
+}
+
+std::vector<Ptr<stage::Texture2D>> WinLayer::holdPictures() {
+    std::vector<const char*> files = {kGlowImage, kContinueImage, kDigitStrip};
+    for (const Picture& picture : kPictures) files.push_back(picture.image);
+    std::vector<Ptr<stage::Texture2D>> held;
+    for (const char* file : files)
+        if (auto texture = stage::TextureCache::getInstance()->addImage(file))
+            held.push_back(std::move(texture));
+    ScenePreload::start(held);
+    return held;
 }
 
 bool WinLayer::init(stage::Node* target, Callback callback) {

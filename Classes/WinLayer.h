@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "stage/stage.h"
 
@@ -23,6 +24,10 @@ class WinLayer : public stage::Layer {
         return createTheWinLayer(static_cast<stage::Node*>(target),
                                  Callback([target, method](int type) { (target->*method)(type); }));
     }
+
+    // The overlay's pictures, loaded now and uploaded over the next frames where drawing is on:
+    // an opener that holds them keeps the overlay's first frame from decoding them.
+    static std::vector<stage::Ptr<stage::Texture2D>> holdPictures();
 
     using stage::Layer::init;  // the overload below must not hide the plain one
     bool init(stage::Node* target, Callback callback);

@@ -64,7 +64,6 @@ void ZQLoadLevelLayer::replace() {
         return;
     }
     auto next = SKLoading::buildScene(value);
-    if (preload_) preload_->releaseUnused();
-    preload_.reset();
+    ScenePreload::releaseAfterEntry(std::move(preload_));
     if (next) stage::Director::getInstance()->replaceScene(next);
 }

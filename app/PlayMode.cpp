@@ -1,10 +1,15 @@
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <future>
 
 #include "AppDelegate.h"
 #include "Modes.h"
 #include "Session.h"
 #include "host/DesktopHostApp.h"
+#include "host/TextPicture.h"
 #include "host/VolumeControl.h"
+#include "stage/audio/AudioEngine.h"
 #include "stage/base/Singletons.h"
 #include "stage/core/Director.h"
 #include "stage/host/Host.h"
@@ -21,16 +26,32 @@ int runPlay(const CommandLine& cl, bool* noWindow) {
     Session session(cl, Session::userDataFolder());
     if (!session.ok()) return 1;
 
+    // The fonts of the host's cards load while the window opens.
+    std::future<void> fonts = std::async(std::launch::async, &desktop::TextPicture::warmUp);
     stage::DesktopRunner runner;
     stage::DesktopRunner::Options options;
     options.maxFrames = cl.frames;
     options.screenshotPath = cl.screenshot;
+    if (const char* report = std::getenv("SEASIDE_REPORT_FIRST_FRAME"); report && *report) {
+        // For start-up measurements: the monotonic clock is the system's, so a caller that read
+        // it before starting the program gets the whole time to the first frame.
+        options.firstFramePresented = [] {
+            timespec now{};
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            std::fprintf(stderr, "seaside: first frame presented at %lld.%09ld s (monotonic)\n",
+                         static_cast<long long>(now.tv_sec), now.tv_nsec);
+        };
+    }
     if (!runner.open(options, &why)) {
         std::fprintf(stderr, "seaside: cannot open a window: %s\n", why.c_str());
         *noWindow = true;
         return 0;
     }
 
+    // The sound system opens while the game launches and draws its first frame (after the
+    // window: SDL's video is set up on this thread first).
+    stage::AudioEngine::openInBackground();
+    fonts.wait();
     desktop::DesktopHostApp hostApp;
     stage::host::Host::useDesktop(hostApp.backend());
     hostApp.attach();

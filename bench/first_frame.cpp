@@ -11,6 +11,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "ANDROIDPlayMovie.h"
 #include "AppDelegate.h"
@@ -43,12 +44,21 @@ struct FrameStats {
     double meanMs() const { return frames ? totalMs / frames : 0; }
 };
 
-// One frame of the director, GPU work included; milliseconds.
-double timedFrame(stage::Director* director) {
+// One frame of the director, GPU work included, after `before` (work that the game does inside
+// the frame); milliseconds. Frames are paced as the display paces them: one starts 1/60 s after
+// the one before it, unless that one ran longer, so work spread over frames or done by workers
+// gets the time it has in the game.
+double timedFrame(stage::Director* director, const std::function<void()>& before = {}) {
+    static Clock::time_point nextStart;
+    std::this_thread::sleep_until(nextStart);
     const auto start = Clock::now();
+    if (before) before();
     director->mainLoop(kStep);
     glFinish();
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const auto end = Clock::now();
+    nextStart = start + std::chrono::duration_cast<Clock::duration>(
+                            std::chrono::duration<double, std::milli>(kFrameBudgetMs));
+    return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
 stage::Node* findLayer(stage::Node* scene, const std::function<bool(stage::Node*)>& is) {
@@ -80,18 +90,22 @@ bool measureSwitch(bench::FrameSession& s, stage::Scene* from, int limit, Entry*
     return false;
 }
 
+// `after` holds each iteration's mean frame; `afterWorst` the worst single frame after entry
+// (work spread over the frames after the first must keep each of them in the budget too).
 void report(benchmark::State& state, const FrameStats& first, const FrameStats& before,
-            const FrameStats& after) {
+            const FrameStats& after, double afterWorstMs) {
     state.counters["budget_share"] = first.meanMs() / kFrameBudgetMs;
     state.counters["first_worst_share"] = first.worstMs / kFrameBudgetMs;
     state.counters["before_worst_share"] = before.worstMs / kFrameBudgetMs;
     state.counters["frame_share"] = after.meanMs() / kFrameBudgetMs;
+    state.counters["after_worst_share"] = afterWorstMs / kFrameBudgetMs;
 }
 
 // Runs `enter` on a fresh engine per iteration; the iteration's time is the first frame's.
 void runEntries(benchmark::State& state,
                 const std::function<bool(bench::FrameSession&, Entry*)>& enter) {
     FrameStats first, before, after;
+    double afterWorstMs = 0;
     for (auto _ : state) {
         bench::FrameSession s("first-frame");
         if (!s.renderer) {
@@ -109,11 +123,13 @@ void runEntries(benchmark::State& state,
         first.add(e.firstMs);
         before.worstMs = std::max(before.worstMs, e.before.worstMs);
         after.add(e.after.meanMs());
+        afterWorstMs = std::max(afterWorstMs, e.after.worstMs);
     }
-    report(state, first, before, after);
+    report(state, first, before, after, afterWorstMs);
 }
 
-// From a blank scene through the loading screen to `value`, as the game's buttons do.
+// From a blank scene through the loading screen to `value`, as the game's buttons do (the fade
+// before the loading screen is left out: it only adds frames of the scene being left).
 void enterThroughLoading(benchmark::State& state, int value) {
     if (!SKLoading::hasScene(value)) {
         state.SkipWithError("this scene is not built yet");
@@ -129,14 +145,24 @@ void enterThroughLoading(benchmark::State& state, int value) {
     });
 }
 
-// The loading screen itself, entered from a blank scene.
+// Start-up until the home screen is on stage: the intro video's second, then its end.
+void startUp(bench::FrameSession& s, AppDelegate* app, FrameStats* frames) {
+    app->applicationDidFinishLaunching();
+    for (int i = 0; i < 60; ++i) frames->add(timedFrame(s.director));
+    if (ANDROIDPlayMovie* player = ANDROIDPlayMovie::sharePlayer()) player->moviePlayEnd();
+}
+
+// The loading screen itself, entered from the home screen with no transition (as the quiz's
+// back key enters it).
 void enterLoadingScreen(benchmark::State& state) {
     runEntries(state, [](bench::FrameSession& s, Entry* e) {
-        auto blank = stage::Scene::create();
-        s.director->runWithScene(blank);
-        s.director->mainLoop(kStep);
+        AppDelegate app;
+        FrameStats startFrames;
+        startUp(s, &app, &startFrames);
+        for (int i = 0; i < kSteadyFrames; ++i) e->before.add(timedFrame(s.director));
+        stage::Scene* home = s.director->getRunningScene();
         s.director->replaceScene(SKLoading::scene(scenes::kLevelMap));
-        return measureSwitch(s, blank.get(), 2, e);
+        return measureSwitch(s, home, 2, e);
     });
 }
 
@@ -144,9 +170,7 @@ void enterLoadingScreen(benchmark::State& state) {
 void enterHomeAtStartUp(benchmark::State& state) {
     runEntries(state, [](bench::FrameSession& s, Entry* e) {
         AppDelegate app;
-        app.applicationDidFinishLaunching();
-        for (int i = 0; i < 60; ++i) e->before.add(timedFrame(s.director));
-        if (ANDROIDPlayMovie* player = ANDROIDPlayMovie::sharePlayer()) player->moviePlayEnd();
+        startUp(s, &app, &e->before);
         return measureSwitch(s, nullptr, 2, e);
     });
 }
@@ -167,17 +191,24 @@ void enterThroughLevelLoader(benchmark::State& state, int level) {
     });
 }
 
-// The quiz's reward overlay opening over the quiz.
+// The quiz's reward overlay opening over the quiz, which is entered as the game enters it
+// (through the loading screen) and played a second first.
 void enterReward(benchmark::State& state) {
     runEntries(state, [](bench::FrameSession& s, Entry* e) {
-        s.director->runWithScene(Restanrant_TestLayer::scene());
+        s.director->runWithScene(stage::Scene::create());
+        s.director->mainLoop(kStep);
+        auto loading = SKLoading::scene(scenes::kQuiz);
+        s.director->replaceScene(loading);
+        s.director->mainLoop(kStep);
+        for (int i = 0; i < 10 * 60 && s.director->getRunningScene() == loading.get(); ++i)
+            e->before.add(timedFrame(s.director));
         for (int i = 0; i < 60; ++i) e->before.add(timedFrame(s.director));
         auto* quiz = dynamic_cast<Restanrant_TestLayer*>(findLayer(
             s.director->getRunningScene(),
             [](stage::Node* n) { return dynamic_cast<Restanrant_TestLayer*>(n) != nullptr; }));
         if (!quiz) return false;
-        quiz->createTheWinLayer();
-        e->firstMs = timedFrame(s.director);
+        // The quiz opens it from an action, inside a frame.
+        e->firstMs = timedFrame(s.director, [quiz] { quiz->createTheWinLayer(); });
         for (int j = 0; j < kSteadyFrames; ++j) e->after.add(timedFrame(s.director));
         return true;
     });

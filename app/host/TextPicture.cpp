@@ -67,4 +67,9 @@ stage::Image TextPicture::panel(int width, int height, const std::vector<std::st
     return image;
 }
 
+void TextPicture::warmUp() {
+    Style style;
+    panel(8, 8, {"A"}, style);
+}
+
 }  // namespace desktop

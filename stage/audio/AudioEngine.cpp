@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <thread>
 
+#include "stage/audio/EffectDecoder.h"
 #include "stage/base/Log.h"
 #include "stage/io/FileUtils.h"
 
@@ -35,10 +37,12 @@ bool openDevice() {
 
 struct AudioEngine::Impl {
     std::map<std::string, Mix_Chunk*> chunks;  // asset path -> decoded effect
-    std::map<std::string, Mix_Music*> music;   // asset path -> opened music
-    std::set<std::string> bad;                 // paths already reported as missing or undecodable
-    std::vector<unsigned> channelOwner;        // channel -> handle last started on it
-    std::map<unsigned, int> channelOf;         // handle -> channel
+    std::thread opener;                        // opening the device in the background
+    std::unique_ptr<EffectDecoder> decoder = std::make_unique<EffectDecoder>();  // preloads
+    std::map<std::string, Mix_Music*> music;  // asset path -> opened music
+    std::set<std::string> bad;                // paths already reported as missing or undecodable
+    std::vector<unsigned> channelOwner;       // channel -> handle last started on it
+    std::map<unsigned, int> channelOf;        // handle -> channel
     unsigned nextHandle = 1;
     std::string currentMusic;
     bool musicPlaying = false;  // bookkeeping for when there is no device
@@ -87,15 +91,29 @@ struct AudioEngine::Impl {
     Mix_Chunk* chunk(const std::string& path) {
         const auto it = chunks.find(path);
         if (it != chunks.end()) return it->second;
-        const std::string full = resolve(path);
-        if (full.empty()) return nullptr;
-        Mix_Chunk* c = Mix_LoadWAV(full.c_str());
+        Mix_Chunk* c = nullptr;
+        std::string error;
+        if (decoder->isPending(path)) {
+            c = decoder->take(path, &error);
+        } else {
+            const std::string full = resolve(path);
+            if (full.empty()) return nullptr;
+            c = Mix_LoadWAV(full.c_str());
+            if (!c) error = Mix_GetError();
+        }
         if (!c) {
-            reportOnce(path, "cannot decode", Mix_GetError());
+            reportOnce(path, "cannot decode", error.c_str());
             return nullptr;
         }
         chunks[path] = c;
         return c;
+    }
+
+    // Decoded on the decoder's worker; the first play collects it.
+    void preloadChunk(const std::string& path) {
+        if (chunks.count(path) || decoder->isPending(path)) return;
+        const std::string full = resolve(path);
+        if (!full.empty()) decoder->queue(path, full);
     }
 
     Mix_Music* track(const std::string& path) {
@@ -125,19 +143,41 @@ struct AudioEngine::Impl {
     }
 };
 
-AudioEngine::AudioEngine() : impl_(std::make_unique<Impl>()) {
-    deviceOpen_ = openDevice();
-    if (!deviceOpen_) return;
+AudioEngine::AudioEngine(bool inBackground) : impl_(std::make_unique<Impl>()) {
+    if (!inBackground) {
+        deviceOpen_ = openDeviceAndChannels();
+        return;
+    }
+    opening_ = true;
+    impl_->opener = std::thread([this] { deviceOpen_ = openDeviceAndChannels(); });
+}
+
+bool AudioEngine::openDeviceAndChannels() {
+    if (!openDevice()) return false;
     const int wanted = MIX_INIT_MP3 | MIX_INIT_OGG;
     if ((Mix_Init(wanted) & wanted) != wanted) {
         stage::log("AudioEngine: MP3/Ogg decoding not fully available (%s)", Mix_GetError());
     }
     Mix_AllocateChannels(kInitialChannels);
     impl_->channelOwner.assign(kInitialChannels, 0);
+    return true;
+}
+
+bool AudioEngine::device() const {
+    if (opening_) {
+        impl_->opener.join();
+        opening_ = false;
+        if (deviceOpen_) {
+            Mix_VolumeMusic(toMixVolume(impl_->musicVolume));
+            Mix_Volume(-1, toMixVolume(impl_->effectsVolume));
+        }
+    }
+    return deviceOpen_;
 }
 
 AudioEngine::~AudioEngine() {
-    if (!deviceOpen_) return;
+    impl_->decoder.reset();  // its chunks go before the device
+    if (!device()) return;
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     for (auto& [path, c] : impl_->chunks) Mix_FreeChunk(c);
@@ -151,7 +191,7 @@ AudioEngine::~AudioEngine() {
 
 void AudioEngine::preloadBackgroundMusic(const std::string& path) {
     record("preloadMusic", path);
-    if (deviceOpen_) {
+    if (device()) {
         impl_->track(path);
     } else {
         impl_->resolve(path);
@@ -161,7 +201,7 @@ void AudioEngine::preloadBackgroundMusic(const std::string& path) {
 void AudioEngine::playBackgroundMusic(const std::string& path, bool loop) {
     record("playMusic", path, 0, loop);
     Impl& s = *impl_;
-    if (!deviceOpen_) {
+    if (!device()) {
         const bool found = !s.resolve(path).empty();
         s.currentMusic = found ? path : "";
         s.musicPlaying = found;
@@ -190,7 +230,7 @@ void AudioEngine::stopBackgroundMusic(bool releaseData) {
     Impl& s = *impl_;
     s.musicPlaying = false;
     s.musicPaused = false;
-    if (!deviceOpen_) return;
+    if (!device()) return;
     Mix_HaltMusic();
     if (releaseData && !s.currentMusic.empty()) {
         const auto it = s.music.find(s.currentMusic);
@@ -205,22 +245,22 @@ void AudioEngine::stopBackgroundMusic(bool releaseData) {
 void AudioEngine::pauseBackgroundMusic() {
     record("pauseMusic", "");
     if (impl_->musicPlaying) impl_->musicPaused = true;
-    if (deviceOpen_) Mix_PauseMusic();
+    if (device()) Mix_PauseMusic();
 }
 
 void AudioEngine::resumeBackgroundMusic() {
     record("resumeMusic", "");
     impl_->musicPaused = false;
-    if (deviceOpen_) Mix_ResumeMusic();
+    if (device()) Mix_ResumeMusic();
 }
 
 void AudioEngine::rewindBackgroundMusic() {
     record("rewindMusic", "");
-    if (deviceOpen_ && Mix_PlayingMusic()) Mix_RewindMusic();
+    if (device() && Mix_PlayingMusic()) Mix_RewindMusic();
 }
 
 bool AudioEngine::isBackgroundMusicPlaying() const {
-    if (!deviceOpen_) return impl_->musicPlaying && !impl_->musicPaused;
+    if (!device()) return impl_->musicPlaying && !impl_->musicPaused;
     return Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
 }
 
@@ -230,15 +270,15 @@ float AudioEngine::getBackgroundMusicVolume() const {
 
 void AudioEngine::setBackgroundMusicVolume(float volume) {
     impl_->musicVolume = std::clamp(volume, 0.0f, 1.0f);
-    if (deviceOpen_) Mix_VolumeMusic(toMixVolume(impl_->musicVolume));
+    if (!opening_ && deviceOpen_) Mix_VolumeMusic(toMixVolume(impl_->musicVolume));
 }
 
 // ---- effects ----
 
 void AudioEngine::preloadEffect(const std::string& path) {
     record("preloadEffect", path);
-    if (deviceOpen_) {
-        impl_->chunk(path);
+    if (device()) {
+        impl_->preloadChunk(path);
     } else {
         impl_->resolve(path);
     }
@@ -247,7 +287,7 @@ void AudioEngine::preloadEffect(const std::string& path) {
 unsigned AudioEngine::playEffect(const std::string& path, bool loop) {
     Impl& s = *impl_;
     unsigned handle = 0;
-    if (!deviceOpen_) {
+    if (!device()) {
         // No device: hand out a handle for an existing file so callers behave the same.
         if (!s.resolve(path).empty()) handle = s.nextHandle++;
     } else if (Mix_Chunk* c = s.chunk(path)) {
@@ -273,7 +313,7 @@ unsigned AudioEngine::playEffect(const std::string& path, bool loop) {
 
 void AudioEngine::stopEffect(unsigned handle) {
     record("stopEffect", "", handle);
-    if (!deviceOpen_) return;
+    if (!device()) return;
     const int ch = impl_->channelFor(handle);
     if (ch >= 0) Mix_HaltChannel(ch);
     impl_->channelOf.erase(handle);
@@ -281,39 +321,43 @@ void AudioEngine::stopEffect(unsigned handle) {
 
 void AudioEngine::pauseEffect(unsigned handle) {
     record("pauseEffect", "", handle);
-    if (!deviceOpen_) return;
+    if (!device()) return;
     const int ch = impl_->channelFor(handle);
     if (ch >= 0) Mix_Pause(ch);
 }
 
 void AudioEngine::resumeEffect(unsigned handle) {
     record("resumeEffect", "", handle);
-    if (!deviceOpen_) return;
+    if (!device()) return;
     const int ch = impl_->channelFor(handle);
     if (ch >= 0) Mix_Resume(ch);
 }
 
 void AudioEngine::stopAllEffects() {
     record("stopAllEffects", "");
-    if (!deviceOpen_) return;
+    if (!device()) return;
     Mix_HaltChannel(-1);
     impl_->channelOf.clear();
 }
 
 void AudioEngine::pauseAllEffects() {
     record("pauseAllEffects", "");
-    if (deviceOpen_) Mix_Pause(-1);
+    if (device()) Mix_Pause(-1);
 }
 
 void AudioEngine::resumeAllEffects() {
     record("resumeAllEffects", "");
-    if (deviceOpen_) Mix_Resume(-1);
+    if (device()) Mix_Resume(-1);
 }
 
 void AudioEngine::unloadEffect(const std::string& path) {
     record("unloadEffect", path);
     Impl& s = *impl_;
     s.bad.erase(path);  // a file fixed since may be tried again
+    if (s.decoder->isPending(path)) {
+        std::string error;
+        if (Mix_Chunk* c = s.decoder->take(path, &error)) Mix_FreeChunk(c);
+    }
     const auto it = s.chunks.find(path);
     if (it == s.chunks.end()) return;
     for (size_t ch = 0; ch < s.channelOwner.size(); ++ch) {
@@ -324,7 +368,7 @@ void AudioEngine::unloadEffect(const std::string& path) {
 }
 
 bool AudioEngine::isEffectPlaying(unsigned handle) const {
-    if (!deviceOpen_) return false;
+    if (!device()) return false;
     const int ch = impl_->channelFor(handle);
     return ch >= 0 && Mix_Playing(ch) != 0;
 }
@@ -335,7 +379,7 @@ float AudioEngine::getEffectsVolume() const {
 
 void AudioEngine::setEffectsVolume(float volume) {
     impl_->effectsVolume = std::clamp(volume, 0.0f, 1.0f);
-    if (deviceOpen_) Mix_Volume(-1, toMixVolume(impl_->effectsVolume));
+    if (!opening_ && deviceOpen_) Mix_Volume(-1, toMixVolume(impl_->effectsVolume));
 }
 
 }  // namespace stage

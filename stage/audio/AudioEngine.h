@@ -23,6 +23,10 @@ struct AudioCall {
 class AudioEngine {
   public:
     static AudioEngine* getInstance();
+    // Makes the instance now with the device opening on a worker thread, so that a program's
+    // start-up need not wait for the sound system (that can take a tenth of a second). The first
+    // call that needs the device waits for it; volumes set meanwhile apply once it is open.
+    static void openInBackground();
     // Stops everything, frees all sounds, closes the device and drops the instance.
     static void reset();
 
@@ -52,7 +56,7 @@ class AudioEngine {
     void setEffectsVolume(float volume);  // 0..1
 
     // True when a device (possibly the dummy driver) is open and files are decoded.
-    bool hasDevice() const { return deviceOpen_; }
+    bool hasDevice() const { return device(); }
 
     const std::vector<AudioCall>& log() const { return log_; }
     void clearLog() { log_.clear(); }
@@ -63,11 +67,15 @@ class AudioEngine {
 
   private:
     struct Impl;
-    AudioEngine();
+    explicit AudioEngine(bool inBackground);
+    bool openDeviceAndChannels();
+    // Whether the device is open, after waiting for a background opening.
+    bool device() const;
     void record(const char* op, const std::string& path, unsigned handle = 0, bool loop = false);
 
     std::unique_ptr<Impl> impl_;
     bool deviceOpen_ = false;
+    mutable bool opening_ = false;  // a worker is opening the device
     std::vector<AudioCall> log_;
 };
 

@@ -19,9 +19,16 @@ AudioEngine* AudioEngine::getInstance() {
     auto& slot = instanceSlot();
     if (!slot) {
         static const SingletonReset resetHook(&AudioEngine::reset);
-        slot.reset(new AudioEngine());
+        slot.reset(new AudioEngine(false));
     }
     return slot.get();
+}
+
+void AudioEngine::openInBackground() {
+    auto& slot = instanceSlot();
+    if (slot) return;
+    static const SingletonReset resetHook(&AudioEngine::reset);
+    slot.reset(new AudioEngine(true));
 }
 
 void AudioEngine::reset() {

@@ -22,6 +22,9 @@ bool DesktopRunner::displayConfigured(std::string* why) {
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if ((x11 && *x11) || (wayland && *wayland)) return true;
+    // SDL's offscreen driver draws to no screen at all (benchmarks and checks of start-up).
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver && std::string(driver) == "offscreen") return true;
     if (why) *why = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
     return false;
 }
@@ -175,6 +178,7 @@ int DesktopRunner::run(const AppHandlers& app) {
         // Read the frame before the swap leaves the back buffer undefined.
         if (last && !options_.screenshotPath.empty()) saveFrame(options_.screenshotPath);
         SDL_GL_SwapWindow(window_);
+        if (frames == 1 && options_.firstFramePresented) options_.firstFramePresented();
         if (last) break;
         const auto interval = std::chrono::duration<double>(director->getAnimationInterval());
         const auto spent = Clock::now() - start;

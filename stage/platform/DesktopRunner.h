@@ -29,6 +29,8 @@ class DesktopRunner {
         unsigned long maxFrames = 0;
         // Save the window's last frame as PNG before closing ("" = no).
         std::string screenshotPath;
+        // Called once, right after the first frame was handed to the screen.
+        std::function<void()> firstFramePresented;
     };
 
     // Whether a window can be opened here; `why` says why not. Cheap: checks the environment.

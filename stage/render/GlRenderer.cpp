@@ -147,6 +147,11 @@ void GlRenderer::beginFrame(const Size& designSize) {
     flush();
     if (designSize.width > 0 && designSize.height > 0) designSize_ = designSize;
     targets_.assign(1, screenTarget());
+    if (!warmUp_.done()) {
+        const Target& t = targets_.back();
+        warmUp_.drawSome(*this, t.pixelW / t.view.width, t.pixelH / t.view.height, 3);
+        flush();
+    }
     drawCalls_ = 0;
     clear(Color4F(0, 0, 0, 1));
 }

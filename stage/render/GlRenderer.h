@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "stage/base/Ptr.h"
+#include "stage/render/DriverWarmUp.h"
 #include "stage/render/Framebuffer.h"
 #include "stage/render/Renderer.h"
 #include "stage/render/Texture2D.h"
@@ -109,6 +110,7 @@ class GlRenderer : public Renderer {
     bool batchNearest_ = false;
     bool fastPath_ = true;
     unsigned drawCalls_ = 0;
+    DriverWarmUp warmUp_;
 };
 
 }  // namespace stage

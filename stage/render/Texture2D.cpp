@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+
 #include "stage/base/Log.h"
 #include "stage/render/GlContext.h"
 
@@ -31,7 +33,9 @@ Texture2D::Texture2D(int width, int height, std::string name)
 Texture2D::~Texture2D() {
     --g_liveCount;
     g_liveBytes -= bytes();
-    if (glName_ && glGeneration_ == GlContext::liveGeneration()) glDeleteTextures(1, &glName_);
+    const unsigned live = GlContext::liveGeneration();
+    if (glName_ && glGeneration_ == live) glDeleteTextures(1, &glName_);
+    if (partName_ && partGeneration_ == live) glDeleteTextures(1, &partName_);
 }
 
 size_t Texture2D::liveCount() {
@@ -101,11 +105,59 @@ bool Texture2D::decodePixels() {
     return true;
 }
 
+void Texture2D::uploadRows(int rows) {
+    glBindTexture(GL_TEXTURE_2D, partName_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const size_t rowBytes = static_cast<size_t>(width_) * 4;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rowsUploaded_, width_, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    decoded_.data() + rowBytes * static_cast<size_t>(rowsUploaded_));
+    rowsUploaded_ += rows;
+}
+
+bool Texture2D::isUploadUnderWay() const {
+    return partName_ != 0 && partGeneration_ == GlContext::liveGeneration();
+}
+
+bool Texture2D::uploadSome(size_t bytes) {
+    const unsigned live = GlContext::liveGeneration();
+    if (live == 0 || broken_) return true;
+    if (glName_ && glGeneration_ == live) return true;
+    if (renderTarget_ || decoded_.empty()) {
+        glName();  // nothing adopted: in one go
+        return true;
+    }
+    if (!partName_ || partGeneration_ != live) {
+        glGenTextures(1, &partName_);
+        partGeneration_ = live;
+        rowsUploaded_ = 0;
+        glBindTexture(GL_TEXTURE_2D, partName_);
+        setSampling();
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+    }
+    const size_t rowBytes = static_cast<size_t>(width_) * 4;
+    const int rows = static_cast<int>(
+        std::clamp<size_t>(bytes / rowBytes, 1, static_cast<size_t>(height_ - rowsUploaded_)));
+    uploadRows(rows);
+    if (rowsUploaded_ < height_) return false;
+    glName_ = partName_;
+    glGeneration_ = live;
+    partName_ = 0;
+    decoded_.reset();
+    return true;
+}
+
 unsigned Texture2D::glName() {
     const unsigned live = GlContext::liveGeneration();
     if (live == 0 || broken_) return 0;
     if (glName_ && glGeneration_ == live) return glName_;
     glName_ = 0;  // made under a context that is gone
+    if (partName_ && partGeneration_ == live && !decoded_.empty()) {
+        // Drawn before its upload was through: the rest of the rows now.
+        uploadSome(static_cast<size_t>(width_) * 4 * static_cast<size_t>(height_));
+        return glName_;
+    }
+    partName_ = 0;
     if (!renderTarget_ && !decodePixels()) {
         broken_ = true;
         log("Texture2D: %s cannot be drawn", name_.c_str());

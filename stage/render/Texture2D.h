@@ -54,6 +54,13 @@ class Texture2D {
     // Pixels decoded elsewhere (another thread) for the next upload; ignored when the texture
     // has its pixels already or they do not fit its size.
     void adoptDecoded(DecodedPixels pixels);
+    // Rendering thread: uploads the next rows of pixels that adoptDecoded() gave it, about
+    // `bytes` of them, so that a big picture reaches the GPU over several frames. True once all
+    // of it is there (glName() then returns at once); a draw before that uploads the rest then.
+    // Without adopted pixels it uploads in one go.
+    bool uploadSome(size_t bytes);
+    // True between the first and the last band of such an upload.
+    bool isUploadUnderWay() const;
     // True when every pixel is fully opaque, known once the pixels are decoded (false before,
     // and for render targets): such a picture can be drawn without blending.
     bool isOpaque() const { return opaque_; }
@@ -65,6 +72,8 @@ class Texture2D {
   private:
     Texture2D(int width, int height, std::string name);
     bool decodePixels();
+    // Uploads rows [rowsUploaded_, rowsUploaded_ + rows) of the decoded pixels.
+    void uploadRows(int rows);
 
     int width_;
     int height_;
@@ -78,6 +87,10 @@ class Texture2D {
     bool opaque_ = false;
     unsigned glName_ = 0;
     unsigned glGeneration_ = 0;
+    // A texture being uploaded a band of rows at a time (uploadSome), not drawable yet.
+    unsigned partName_ = 0;
+    unsigned partGeneration_ = 0;
+    int rowsUploaded_ = 0;
 };
 
 }  // namespace stage

@@ -67,9 +67,22 @@ std::vector<Ptr<Texture2D>> TextureCache::awaitingUpload() const {
     return list;
 }
 
+Ptr<Texture2D> TextureCache::keep(const std::string& path) {
+    Ptr<Texture2D> tex = addImage(path);
+    if (tex) kept_.insert(keyFor(path));
+    return tex;
+}
+
+bool TextureCache::isKept(const Ptr<Texture2D>& texture) const {
+    if (!texture) return false;
+    const auto it = textures_.find(keyFor(texture->name()));
+    return it != textures_.end() && it->second == texture && kept_.count(it->first);
+}
+
 void TextureCache::removeTexture(const Ptr<Texture2D>& texture) {
     for (auto it = textures_.begin(); it != textures_.end(); ++it) {
         if (it->second == texture) {
+            kept_.erase(it->first);
             textures_.erase(it);
             return;
         }
@@ -77,12 +90,14 @@ void TextureCache::removeTexture(const Ptr<Texture2D>& texture) {
 }
 
 void TextureCache::removeTextureForKey(const std::string& path) {
-    textures_.erase(keyFor(path));
+    const std::string key = keyFor(path);
+    kept_.erase(key);
+    textures_.erase(key);
 }
 
 void TextureCache::removeUnusedTextures() {
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second.use_count() == 1)
+        if (it->second.use_count() == 1 && !kept_.count(it->first))
             it = textures_.erase(it);
         else
             ++it;
@@ -90,6 +105,7 @@ void TextureCache::removeUnusedTextures() {
 }
 
 void TextureCache::removeAllTextures() {
+    kept_.clear();
     textures_.clear();
 }
 

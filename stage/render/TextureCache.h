@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "stage/base/Ptr.h"
@@ -24,8 +25,13 @@ class TextureCache {
     Ptr<Texture2D> textureForKey(const std::string& path) const;
     void removeTexture(const Ptr<Texture2D>& texture);
     void removeTextureForKey(const std::string& path);
-    // Forgets every texture that nothing but the cache still uses.
+    // Forgets every texture that nothing but the cache still uses, except the kept ones.
     void removeUnusedTextures();
+    // Keeps the picture of `path` loaded while nothing shows it (one shown again and again, such
+    // as a backdrop of every scene switch), until it is removed by name or all at once. Returns
+    // its texture, or nullptr when it cannot be loaded.
+    Ptr<Texture2D> keep(const std::string& path);
+    bool isKept(const Ptr<Texture2D>& texture) const;
     void removeAllTextures();
 
     size_t cachedCount() const { return textures_.size(); }
@@ -40,6 +46,7 @@ class TextureCache {
     std::string keyFor(const std::string& path) const;
 
     std::unordered_map<std::string, Ptr<Texture2D>> textures_;
+    std::unordered_set<std::string> kept_;  // keys
 };
 
 }  // namespace stage

@@ -12,6 +12,16 @@ namespace {
 // Decoded pictures waiting for their upload: enough to keep the worker ahead without holding
 // a scene's worth of pixels at once.
 constexpr size_t kMaxWaiting = 4;
+// A big picture goes up in bands of about this many bytes, so that one frame carries only a part
+// of it.
+constexpr size_t kUploadStepBytes = size_t(512) << 10;
+
+// A browser page built without threads decodes on the rendering thread, within pump's budget.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kWorkerThread = false;
+#else
+constexpr bool kWorkerThread = true;
+#endif
 
 double now() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
@@ -39,7 +49,7 @@ TexturePreloader::~TexturePreloader() {
 }
 
 void TexturePreloader::startWorker() {
-    if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
+    if (kWorkerThread && !worker_.joinable()) worker_ = std::thread([this] { work(); });
 }
 
 void TexturePreloader::stopWorker() {
@@ -99,25 +109,47 @@ bool TexturePreloader::pump(double budgetSeconds) {
     feed(deadline);
     bool any = false;
     while (!any || now() < deadline) {
-        Decoded d;
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            if (decoded_.empty()) break;
-            d = std::move(decoded_.front());
-            decoded_.pop_front();
+        if (!uploading_) {
+            Decoded d;
+            if (!nextDecoded(&d)) break;
+            // One that failed to decode is left to its first draw, which logs why.
+            if (d.pixels.empty()) {
+                ++skipped_;
+                any = true;
+                continue;
+            }
+            d.texture->adoptDecoded(std::move(d.pixels));
+            uploading_ = std::move(d.texture);
         }
-        wake_.notify_all();
         any = true;
-        // One that failed to decode is left to its first draw, which logs why.
-        if (d.pixels.empty()) {
-            ++skipped_;
-            continue;
+        if (uploading_->uploadSome(kUploadStepBytes)) {
+            uploading_.reset();
+            ++uploaded_;
         }
-        d.texture->adoptDecoded(std::move(d.pixels));
-        d.texture->glName();
-        ++uploaded_;
     }
     return done();
+}
+
+bool TexturePreloader::nextDecoded(Decoded* d) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!decoded_.empty()) {
+            *d = std::move(decoded_.front());
+            decoded_.pop_front();
+        } else if (!kWorkerThread && !toDecode_.empty()) {
+            d->texture = std::move(toDecode_.front());
+            toDecode_.pop_front();
+        } else {
+            return false;
+        }
+    }
+    if (kWorkerThread) {
+        wake_.notify_all();
+    } else {
+        const std::vector<unsigned char>& file = d->texture->fileData();
+        d->pixels = DecodedPixels::decode(file.data(), file.size(), d->texture->name());
+    }
+    return true;
 }
 
 bool TexturePreloader::done() const {
@@ -131,9 +163,11 @@ void TexturePreloader::releaseUnused() {
         toDecode_.clear();
         decoded_.clear();
     }
+    uploading_.reset();  // a part-uploaded one finishes at its first draw
     auto* cache = TextureCache::getInstance();
     for (auto& t : textures_)
-        if (t.use_count() == 2) cache->removeTexture(t);  // the cache and this list alone
+        if (t.use_count() == 2 && !cache->isKept(t))  // the cache and this list alone
+            cache->removeTexture(t);
     textures_.clear();
     paths_.clear();
     nextPath_ = 0;

@@ -29,8 +29,9 @@ class TexturePreloader {
     TexturePreloader(const TexturePreloader&) = delete;
     TexturePreloader& operator=(const TexturePreloader&) = delete;
 
-    // Rendering thread: loads and uploads until `budgetSeconds` are spent (one picture at least
-    // when one is ready). True when everything is uploaded.
+    // Rendering thread: loads and uploads until `budgetSeconds` are spent (one band of rows at
+    // least when a picture is ready; a big one takes several frames). True when everything is
+    // uploaded.
     bool pump(double budgetSeconds);
     bool done() const;
     // Rendering thread: drops the pictures nobody took (only the cache and this hold them) from
@@ -49,12 +50,15 @@ class TexturePreloader {
     void startWorker();
     void stopWorker();
     void work();
+    // Rendering thread: the next decoded picture (decoded here when there is no worker).
+    bool nextDecoded(Decoded* d);
     // Rendering thread: makes the textures of the next paths and hands them to the worker.
     void feed(double deadline);
 
     std::vector<std::string> paths_;
     size_t nextPath_ = 0;
     std::vector<Ptr<Texture2D>> textures_;  // every texture handed out, held until released
+    Ptr<Texture2D> uploading_;              // going up a band at a time
     size_t uploaded_ = 0;
     size_t skipped_ = 0;  // undecodable, or already on the GPU
 

@@ -1,3 +1,4 @@
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -127,6 +128,39 @@ TEST_F(AudioEngineTest, PlaysMp3AndOggThroughTheDummyDriverAndRecordsEveryCall) 
     }
     audio()->clearLog();
     EXPECT_TRUE(audio()->log().empty());
+}
+
+// Preloads decode on a worker; the first play or unload collects them, and a reset with one
+// still decoding neither hangs nor leaks.
+TEST_F(AudioEngineTest, PreloadedEffectsAreCollectedByTheirFirstUse) {
+    for (const char* path : {"snd/tone.mp3", "snd/tone.ogg", "snd/tone.mp3"})
+        audio()->preloadEffect(path);
+    const unsigned mp3 = audio()->playEffect("snd/tone.mp3");
+    EXPECT_NE(mp3, 0u);
+    EXPECT_TRUE(audio()->isEffectPlaying(mp3));
+    audio()->unloadEffect("snd/tone.ogg");  // decoding or decoded: either way it goes
+    const unsigned ogg = audio()->playEffect("snd/tone.ogg");
+    EXPECT_NE(ogg, 0u);
+    EXPECT_TRUE(audio()->isEffectPlaying(ogg));
+    EXPECT_EQ(audio()->log().size(), 6u);
+
+    audio()->preloadEffect("snd/tone.wav");
+    AudioEngine::reset();
+    EXPECT_NE(audio()->playEffect("snd/tone.wav"), 0u);
+}
+
+TEST_F(AudioEngineTest, OpenedInTheBackgroundItAppliesTheVolumesSetMeanwhile) {
+    AudioEngine::reset();
+    AudioEngine::openInBackground();
+    AudioEngine* engine = audio();
+    engine->setEffectsVolume(0.25f);
+    engine->setBackgroundMusicVolume(0.5f);
+    AudioEngine::openInBackground();  // one instance: this changes nothing
+    ASSERT_EQ(audio(), engine);
+    ASSERT_TRUE(engine->hasDevice());
+    EXPECT_EQ(Mix_Volume(-1, -1), MIX_MAX_VOLUME / 4);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    EXPECT_NE(engine->playEffect("snd/tone.ogg"), 0u);
 }
 
 TEST_F(AudioEngineTest, StoppingOneHandleLeavesTheOthersPlaying) {

@@ -53,6 +53,24 @@ TEST_F(DirectorTest, ReplaceTakesEffectInTheFramesSceneSwitch) {
     EXPECT_EQ(director()->getRunningScene(), b.get());
 }
 
+// What the loading screen relies on to let go of preloaded pictures only once the next scene
+// has taken what its enter handler loads.
+TEST_F(DirectorTest, AFrameTaskAddedWhileSwitchingRunsAfterTheNewSceneHasEntered) {
+    auto next = std::make_shared<LoggingScene>("next", &log);
+    scene->runAction(waitThen(0.01f, [this, next] {
+        director()->replaceScene(next);
+        director()->addFrameTask([this] {
+            log.push_back("task");
+            return true;
+        });
+    }));
+    frames(1);
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"next.onEnter", "next.onEnterTransitionDidFinish", "task"}));
+    frames(1);
+    EXPECT_EQ(log.size(), 3u) << "a task that returned true runs once";
+}
+
 TEST_F(DirectorTest, FadeExitsTheOldSceneBeforeTheNewOneEntersAtTheEnd) {
     auto a = std::make_shared<LoggingScene>("a", &log);
     director()->replaceScene(a);

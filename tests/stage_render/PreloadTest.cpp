@@ -5,6 +5,7 @@
 
 #include "RenderFixture.h"
 #include "stage/render/TexturePreloader.h"
+#include "stage/sprite/Sprite.h"
 
 namespace {
 
@@ -45,6 +46,59 @@ TEST_F(PreloadTest, UploadsThroughTheFrameTasksAndLetsGoWhatNobodyTook) {
     preload->releaseUnused();
     EXPECT_NE(cache->textureForKey("pics/a.png"), nullptr);
     EXPECT_EQ(cache->textureForKey("pics/sub/b.png"), nullptr);
+}
+
+// The loading backdrop: kept while no scene shows it, through preloads letting go and layers
+// giving back unused textures, until it is removed by name.
+TEST_F(PreloadTest, AKeptPictureStaysUntilItIsRemovedByName) {
+    writeSolidPng("bg.png", 32, 32, stage::Color4B(0, 90, 0, 255));
+    auto* cache = stage::TextureCache::getInstance();
+    EXPECT_EQ(cache->keep("missing.png"), nullptr);
+    ASSERT_NE(cache->keep("bg.png"), nullptr);
+    auto preload = std::make_unique<stage::TexturePreloader>(std::vector<std::string>{"bg.png"});
+    for (int i = 0; i < 600 && !preload->pump(0.004); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_TRUE(preload->done());
+    preload->releaseUnused();
+    cache->removeUnusedTextures();
+    auto kept = cache->textureForKey("bg.png");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_TRUE(cache->isKept(kept));
+    EXPECT_FALSE(kept->needsUpload());
+
+    cache->removeTextureForKey("bg.png");
+    EXPECT_FALSE(cache->isKept(kept));
+    kept.reset();
+    cache->addImage("bg.png");  // loaded again, no longer kept
+    cache->removeUnusedTextures();
+    EXPECT_EQ(cache->textureForKey("bg.png"), nullptr);
+}
+
+// A picture of several megabytes goes up over several frames; drawn half way, it shows whole.
+TEST_F(PreloadTest, ABigPictureGoesUpInBandsAndADrawMeanwhileFinishesIt) {
+    const stage::Color4B red(255, 0, 0, 255), blue(0, 0, 255, 255);
+    writePng("big.png", 512, 1024, [&](int, int y) { return y < 512 ? red : blue; });
+    auto preload = std::make_unique<stage::TexturePreloader>(std::vector<std::string>{"big.png"});
+    auto tex = stage::TextureCache::getInstance()->textureForKey("big.png");
+    for (int i = 0; i < 5000 && !(tex && tex->isUploadUnderWay()); ++i) {
+        preload->pump(0);  // one band at most
+        tex = stage::TextureCache::getInstance()->textureForKey("big.png");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(tex && tex->isUploadUnderWay());
+    EXPECT_TRUE(tex->needsUpload());
+    EXPECT_EQ(preload->uploadedCount(), 0u);
+
+    auto sprite = stage::Sprite::createWithTexture(tex);
+    ASSERT_NE(sprite, nullptr);
+    sprite->setAnchorPoint(stage::Vec2(0, 0));
+    const auto px = drawAndRead(*sprite, {stage::Vec2(10, 1000), stage::Vec2(10, 20)}, 512, 1024);
+    EXPECT_TRUE(near(px[0], red)) << "top rows";
+    EXPECT_TRUE(near(px[1], blue)) << "bottom rows";
+    EXPECT_FALSE(tex->isUploadUnderWay());
+    EXPECT_FALSE(tex->needsUpload());
+    EXPECT_TRUE(preload->pump(0));
+    EXPECT_EQ(preload->uploadedCount(), 1u);
 }
 
 TEST_F(PreloadTest, StoppedHalfWayItLeavesTheRestToTheFirstDraw) {

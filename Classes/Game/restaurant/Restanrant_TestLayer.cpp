@@ -134,6 +134,7 @@ void Restanrant_TestLayer::onEnter() {
                                       stage::CallFunc::create([this] { lionSayWordAnimation(); })));
     enableTargetedTouches(0, false);
     releaseTexturesWhenGone();
+    rewardPictures_ = WinLayer::holdPictures();
     ZQUmeng::beginLogPageView(kPageName);
 }
 

@@ -90,4 +90,5 @@ class Restanrant_TestLayer : public stage::Layer {
     int score_ = 0;
     bool answersOpen_ = false;
     stage::Sprite* lion_ = nullptr;
+    std::vector<stage::Ptr<stage::Texture2D>> rewardPictures_;  // ready for the overlay
 };

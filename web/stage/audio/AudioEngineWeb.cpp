@@ -229,9 +229,14 @@ struct AudioEngine::Impl {
     }
 };
 
-AudioEngine::AudioEngine() : impl_(std::make_unique<Impl>()) {
+// The browser opens its audio context at once; there is nothing to wait for.
+AudioEngine::AudioEngine(bool /*inBackground*/) : impl_(std::make_unique<Impl>()) {
     deviceOpen_ = seaside_audio_init() != 0;
     if (!deviceOpen_) stage::log("AudioEngine: no Web Audio in this browser; sound is off");
+}
+
+bool AudioEngine::device() const {
+    return deviceOpen_;
 }
 
 AudioEngine::~AudioEngine() {
