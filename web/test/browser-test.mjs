@@ -1,0 +1,283 @@
+// The browser test and benchmark of the web build: the loopback server, Debian's Chromium
+// headless, and the walk the desktop tour recorded (tour --journeys) replayed on the page, each
+// screen compared with the desktop's screenshot of the same moment.
+//
+//   node browser-test.mjs --root build-web --server PROMO_SERVER --journey JSON
+//        --manifests DIR --out DIR [--chromium PATH] [--desktop-bench JSON]...
+import { parseArgs } from 'node:util';
+import { mkdir, readFile, readdir, writeFile } from 'node:fs/promises';
+import path from 'node:path';
+import { startServer } from './lib/server.mjs';
+import { Console, VIEWPORT, findChromium, launch } from './lib/browser.mjs';
+import { Pixels, distance, spread } from './lib/pixels.mjs';
+
+const { values: opt } = parseArgs({
+  options: {
+    root: { type: 'string' }, server: { type: 'string' }, journey: { type: 'string' },
+    manifests: { type: 'string' }, out: { type: 'string' }, chromium: { type: 'string' },
+    'desktop-bench': { type: 'string', multiple: true, default: [] },
+  },
+});
+for (const need of ['root', 'server', 'journey', 'manifests', 'out'])
+  if (!opt[need]) throw new Error(`browser-test: --${need} is needed`);
+
+// The scenes by the class of their first layer, as the page names them in its log.
+const SCENES = {
+  ZQMainLayer: 'the home screen', ZQMarvoChooseLayer: 'the level map', SKLoading: 'the loading screen',
+  changeClothesLayer: 'the dress-up game', CZQSCSwimming: 'the swimming pool',
+  ZQIcecream_JuiceLayer: 'the ice-cream and juice shop', SKSpiderGame: 'the spider game',
+  Marvo_ShoppingLayer: 'the supermarket', ZQSandBeach: 'the beach',
+};
+const sceneText = (s) => SCENES[s] ?? s;
+// A screen this close to the desktop's (mean colour difference, 0..255) is the same screen.
+const SAME_SCREEN = 20;
+const SAMPLE_MS = 3000;
+
+const results = [];
+function check(name, ok, detail = '') {
+  results.push({ name, ok });
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${name}${detail ? `: ${detail}` : ''}`);
+  return ok;
+}
+
+// Spoken clips: every `speak PATH` line of the asset manifests.
+async function spokenClips(dir) {
+  const clips = new Set();
+  for (const file of await readdir(dir)) {
+    if (!file.endsWith('.txt')) continue;
+    for (const line of (await readFile(path.join(dir, file), 'utf8')).split('\n')) {
+      const m = /^speak\s+(\S+)/.exec(line);
+      if (m) clips.add(m[1]);
+    }
+  }
+  return clips;
+}
+
+// Each drawn scene benchmark of Google Benchmark JSON files: its wall time per frame (GPU work
+// included) and its main thread's CPU time per frame, in milliseconds.
+const TO_MS = { ns: 1e-6, us: 1e-3, ms: 1, s: 1000 };
+async function desktopFrames(files) {
+  const ms = {};
+  for (const file of files) {
+    const json = JSON.parse(await readFile(file, 'utf8'));
+    for (const b of json.benchmarks ?? []) {
+      if (b.ms_per_frame === undefined || !TO_MS[b.time_unit]) continue;
+      ms[b.name.split('/')[0]] = { frameMs: b.ms_per_frame, cpuMs: b.cpu_time * TO_MS[b.time_unit] };
+    }
+  }
+  return ms;
+}
+
+const stats = (page) => page.evaluate(() => {
+  const s = window.seasideStats;
+  return s ? { ...s, frameWorkMs: [...s.frameWorkMs], frameIntervalMs: [...s.frameIntervalMs] } : null;
+});
+
+async function waitFrames(page, frames, step) {
+  await page.waitForFunction((n) => (window.seasideStats?.frames ?? 0) >= n,
+    { polling: 5, timeout: 60000 }, frames).catch(() => {
+    throw new Error(`${step}: the page ran fewer than ${frames} frames within 60 s`);
+  });
+}
+
+// Waits until `scene` is on stage; true when it had to wait (the scene has just arrived).
+async function waitScene(page, scene, step) {
+  const now = await page.evaluate(() => window.seasideStats?.scene);
+  if (now === scene) return false;
+  await page.waitForFunction((s) => window.seasideStats?.scene === s, { polling: 20, timeout: 30000 }, scene)
+    .catch(async () => {
+      const seen = await page.evaluate(() => window.seasideStats?.scene);
+      throw new Error(`${step}: ${sceneText(scene)} (${scene}) never came; ${sceneText(seen)} (${seen}) is on stage`);
+    });
+  return true;
+}
+
+const toPage = (x, y) => ({ x, y: VIEWPORT.height - y });
+
+async function main() {
+  const journey = JSON.parse(await readFile(opt.journey, 'utf8'));
+  const refsDir = path.dirname(opt.journey);
+  await mkdir(opt.out, { recursive: true });
+  const spoken = await spokenClips(opt.manifests);
+  const words = journey.effects.filter((e) => spoken.has(e));
+
+  const server = await startServer(opt.server, ['--web-root', opt.root]);
+  const chrome = await launch(findChromium(opt.chromium));
+  let failure = null;
+  const bench = {};
+  let page = null;
+  let log = null;
+  try {
+    page = await chrome.browser.newPage();
+    log = new Console(page);
+    const pixels = await Pixels.open(chrome.browser);
+    const refs = {};
+    for (const s of journey.steps.filter((s) => s.kind === 'shot'))
+      refs[s.name] = { scene: s.scene, thumb: await pixels.thumb(await readFile(path.join(refsDir, `${s.name}.png`))) };
+
+    await page.bringToFront();  // a tab in the background gets no animation frames
+    await page.goto(server.url, { waitUntil: 'load', timeout: 60000 });
+    await log.waitFor('web: first frame', { timeoutMs: 60000, step: 'loading the page' });
+    await waitScene(page, 'ZQMainLayer', 'loading the page');
+    const first = await stats(page);
+    bench.firstFrameMs = first.firstFrameMs;
+    bench.homeFrameMs = first.homeFrameMs;
+
+    let prevFrame = 0;     // the recorded frame of the step before
+    let pageFrame = 0;     // the page's frame count when it was played
+    let lastHouseTap = 0;  // console mark at the last tap on the level map
+    let fresh = null;      // the level map's first shot: the map at its start
+    let audioChecked = false;
+    for (const [i, s] of journey.steps.entries()) {
+      const step = `step ${i + 1} (${s.kind}${s.kind === 'shot' ? ` ${s.name}` : ` at (${s.x}, ${s.y})`} on ${sceneText(s.scene)})`;
+      if (s.kind === 'reload') {
+        await log.waitFor('web: settings saved', { from: lastHouseTap, timeoutMs: 10000, step });
+        const mark = log.mark();
+        await page.reload({ waitUntil: 'load', timeout: 60000 });
+        await page.bringToFront();
+        await log.waitFor('web: first frame', { from: mark, timeoutMs: 60000, step });
+        prevFrame = 0;  // frames count from the reload on both sides
+        pageFrame = 0;
+        continue;
+      }
+      const arrived = await waitScene(page, s.scene, step);
+      const now = await page.evaluate(() => window.seasideStats.frames);
+      // The desktop's pause since the last step, and time to settle when the scene is new.
+      await waitFrames(page, Math.max(pageFrame + s.frame - prevFrame, arrived ? now + 15 : 0), step);
+      prevFrame = s.frame;
+      const at = toPage(s.x, s.y);
+      if (s.kind === 'shot') {
+        const png = await page.screenshot({ type: 'png', clip: { x: 0, y: 0, ...VIEWPORT } });
+        await writeFile(path.join(opt.out, `${s.name}.png`), png);
+        const thumb = await pixels.thumb(png);
+        const near = Object.entries(refs).map(([name, r]) => ({ name, scene: r.scene, d: distance(thumb, r.thumb) }))
+          .sort((a, b) => a.d - b.d);
+        const own = near.find((n) => n.name === s.name);
+        check(`${s.name}: ${sceneText(s.scene)} is on the canvas`,
+          spread(thumb) > 5 && own.d < SAME_SCREEN && near[0].scene === s.scene,
+          `differs from the desktop's by ${own.d.toFixed(1)}; nearest desktop screen ${near[0].name} (${near[0].d.toFixed(1)})`);
+        if (s.scene === 'ZQMarvoChooseLayer' && !fresh) fresh = s.name;
+        if (s.scene === 'ZQMarvoChooseLayer' && journey.steps.slice(0, i).some((p) => p.kind === 'reload')) {
+          const start = distance(thumb, refs[fresh].thumb);
+          const saved = distance(refs[s.name].thumb, refs[fresh].thumb);
+          check('a reload keeps the saved map offset', saved > SAME_SCREEN / 2 && own.d < start,
+            `the map after the reload differs by ${own.d.toFixed(1)} from the desktop's at the saved offset and by ${start.toFixed(1)} from the map at its start`);
+        }
+      } else if (s.kind === 'tap') {
+        await page.mouse.move(at.x, at.y);
+        await page.mouse.down();
+        await page.mouse.up();
+      } else if (s.kind === 'press') {
+        await page.mouse.move(at.x, at.y);
+        await page.mouse.down();
+      } else if (s.kind === 'move') {
+        await page.mouse.move(at.x, at.y);
+      } else if (s.kind === 'release') {
+        await page.mouse.move(at.x, at.y);
+        await page.mouse.up();
+      }
+      if ((s.kind === 'tap' || s.kind === 'release') && s.scene === 'ZQMarvoChooseLayer') lastHouseTap = log.mark();
+      pageFrame = await page.evaluate(() => window.seasideStats.frames);
+      if (!audioChecked && s.kind === 'tap') {
+        audioChecked = true;
+        await log.waitFor('AudioEngine: Web Audio running', { from: 0, timeoutMs: 5000, step: 'audio after the first touch' })
+          .then(() => check('Web Audio runs after the first touch', true))
+          .catch((e) => check('Web Audio runs after the first touch', false, e.message));
+      }
+    }
+    const clips = [...new Set(words)];
+    const played = clips.filter((w) => log.has(`AudioEngine: play "${w}"`));
+    check('a word clip plays', played.length > 0, clips.length === 0
+      ? 'the desktop walk played no spoken clip'
+      : `${played.length} of the ${clips.length} spoken clips the desktop played: ${(played.length ? played : clips).join(', ')}`);
+
+    check('no error in the console', log.problems.length === 0, log.problems.slice(0, 10).join(' | '));
+    const warnings = log.lines.filter((l) => l.type === 'warn' || l.type === 'warning');
+    if (warnings.length) console.log(`note: ${warnings.length} console warnings, the first: ${warnings[0].text}`);
+  } catch (e) {
+    failure = e;
+    const shot = page && await page.screenshot({ type: 'png', path: path.join(opt.out, 'failure.png') })
+      .then(() => ` (the screen then: ${path.join(opt.out, 'failure.png')})`).catch(() => '');
+    check('the walk through the page', false, `${e.message}${shot ?? ''}`);
+  } finally {
+    if (log) {
+      const file = path.join(opt.out, 'console.log');
+      await writeFile(file, log.lines.map((l) => `${l.type}\t${l.text}`).join('\n') + '\n');
+      console.log(`the page's console: ${file}`);
+    }
+    await chrome.close();
+  }
+  if (!failure) {
+    await frameTimes(server.url, journey, bench).catch((e) => {
+      failure = e;
+      check('the benchmark', false, e.message);
+    });
+  }
+  await server.stop();
+  await report(bench, await desktopFrames(opt['desktop-bench']));
+  const failed = results.filter((r) => !r.ok).length;
+  console.log(`browser: ${results.length - failed} passed, ${failed} failed`);
+  process.exitCode = failed || failure ? 1 : 0;
+}
+
+// Frame times of the home screen and the level map in a browser of their own whose frames are not
+// held to the display's 60 Hz, so that a frame's interval is what drawing it costs.
+async function frameTimes(url, journey, bench) {
+  const firstTap = journey.steps.find((s) => s.kind === 'tap' && s.scene === 'ZQMainLayer');
+  const chrome = await launch(findChromium(opt.chromium), ['--disable-frame-rate-limit', '--disable-gpu-vsync']);
+  try {
+    const page = await chrome.browser.newPage();
+    await page.bringToFront();
+    await page.goto(url, { waitUntil: 'load', timeout: 60000 });
+    await waitScene(page, 'ZQMainLayer', 'benchmark: the home screen');
+    bench.home = await sample(page, 'ZQMainLayer');
+    const at = toPage(firstTap.x, firstTap.y);
+    await page.mouse.click(at.x, at.y);
+    await waitScene(page, 'ZQMarvoChooseLayer', 'benchmark: the level map');
+    bench.map = await sample(page, 'ZQMarvoChooseLayer');
+  } finally {
+    await chrome.close();
+  }
+}
+
+// The frames of `SAMPLE_MS` on `scene`, once the scene has run for a second.
+async function sample(page, scene) {
+  await new Promise((r) => setTimeout(r, 1000));
+  const before = await stats(page);
+  await new Promise((r) => setTimeout(r, SAMPLE_MS));
+  const after = await stats(page);
+  if (after.scene !== scene) throw new Error(`benchmark: ${sceneText(scene)} left the stage while timed (${after.scene})`);
+  const n = Math.min(after.frames - before.frames, after.frameWorkMs.length);
+  return { frames: n, workMs: after.frameWorkMs.slice(-n), intervalMs: after.frameIntervalMs.slice(-n) };
+}
+
+const mean = (a) => a.reduce((s, v) => s + v, 0) / a.length;
+
+// Both sides per frame: the CPU work of the main thread (the game's update and the drawing calls
+// it issues), and the whole frame (the time between frames in a browser whose frames are not held
+// to 60 Hz; the desktop's frame waits for the GPU with glFinish). Software rendering on both.
+async function report(bench, desktop) {
+  const rows = [];
+  for (const [key, name, bm] of [['home', 'home screen', 'BM_HomeScreenFrame'], ['map', 'level map', 'BM_LevelMapFrame']]) {
+    const b = bench[key];
+    if (!b) continue;
+    const work = mean(b.workMs);  // the page's clock has 0.1-ms steps: a median would be one of them
+    const frame = mean(b.intervalMs);
+    const d = desktop[bm] ?? {};
+    rows.push({ scene: name, frames: b.frames,
+      browserWorkMs: work, desktopWorkMs: d.cpuMs ?? null, workRatio: d.cpuMs ? work / d.cpuMs : null,
+      browserFrameMs: frame, desktopFrameMs: d.frameMs ?? null, frameRatio: d.frameMs ? frame / d.frameMs : null });
+  }
+  const fmt = (v, d = 2) => (v === null || v === undefined || Number.isNaN(v) ? '-' : v.toFixed(d));
+  console.log('benchmark: Chromium headless (software WebGL) beside bench/ (the desktop\'s headless renderer)');
+  if (bench.firstFrameMs !== undefined)
+    console.log(`  page load to the first frame ${fmt(bench.firstFrameMs, 0)} ms; to the home screen's first frame ${fmt(bench.homeFrameMs, 0)} ms (after the intro's title card)`);
+  console.log('  ms per frame   CPU: browser  desktop  ratio   whole frame: browser  desktop  ratio');
+  for (const r of rows)
+    console.log(`  ${r.scene.padEnd(12)} ${fmt(r.browserWorkMs).padStart(14)} ${fmt(r.desktopWorkMs).padStart(8)} ${fmt(r.workRatio, 1).padStart(6)} ${fmt(r.browserFrameMs).padStart(22)} ${fmt(r.desktopFrameMs).padStart(8)} ${fmt(r.frameRatio, 1).padStart(6)}`);
+  const file = path.join(opt.out, 'bench.json');
+  await writeFile(file, JSON.stringify({ firstFrameMs: bench.firstFrameMs, homeFrameMs: bench.homeFrameMs, rows }, null, 2) + '\n');
+  console.log(`  (${file})`);
+}
+
+main().catch((e) => { console.error(e); process.exitCode = 1; });
