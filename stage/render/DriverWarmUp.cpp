@@ -41,7 +41,8 @@ bool DriverWarmUp::drawSome(Renderer& renderer, float scaleX, float scaleY, size
     }
     for (; count > 0 && next_ < kKinds; --count, ++next_) {
         // Kind: size class, then blended / opaque / added, each filtered and nearest.
-        const size_t sizeClass = next_ / 6;
+        const size_t sizeClass = next_ / 6 % 4;
+        const bool tinted = next_ >= kKinds / 2;  // white batches have a shader of their own
         const size_t fill = (next_ % 6) / 2;
         const bool nearest = next_ % 2 == 1;
         Texture2D* picture = pictures_[sizeClass * 2 + (fill == 1 ? 0 : 1)].get();
@@ -58,6 +59,7 @@ bool DriverWarmUp::drawSome(Renderer& renderer, float scaleX, float scaleY, size
             v[i].y = (k + shift) / scaleY;
             v[i].u = k / tw;
             v[i].v = k / th;
+            if (tinted) v[i].g = 254;
         }
         const uint16_t indices[6] = {0, 1, 2, 1, 2, 3};
         renderer.drawTriangles(picture, v, 4, indices, 6,

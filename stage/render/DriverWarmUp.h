@@ -11,7 +11,8 @@ namespace stage {
 class Renderer;
 
 // A software GL driver (llvmpipe) compiles code for each kind of batch the first time one is
-// drawn: texture sizes of and off powers of two, opaque, blended or added, nearest or filtered.
+// drawn: texture sizes of and off powers of two, opaque, blended or added, nearest or filtered,
+// white or tinted.
 // That takes milliseconds a kind, and lands on the first frame of the scene that first needs it.
 // These draws make every kind once, a few a frame from the renderer's second frame on, with
 // triangles of no area, so nothing shows.
@@ -24,8 +25,8 @@ class DriverWarmUp {
     bool done() const { return finished_; }
 
   private:
-    // Four size classes, each opaque and translucent.
-    static constexpr size_t kKinds = 4 * 6;
+    // Four size classes, each opaque and translucent; each draw white and tinted.
+    static constexpr size_t kKinds = 4 * 6 * 2;
     void makePictures();
 
     std::vector<Ptr<Texture2D>> pictures_;  // [size class * 2 + translucent]

@@ -1,6 +1,6 @@
 #include "stage/render/GlRenderer.h"
 
-#include <GLES2/gl2.h>
+#include <GLES3/gl3.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,52 +9,20 @@
 #include "stage/base/Log.h"
 #include "stage/render/GlContext.h"
 #include "stage/render/Image.h"
+#include "stage/render/TexelQuad.h"
 
 namespace stage {
 
 namespace {
 
-constexpr GLuint kPosition = 0, kColor = 1, kTexCoord = 2;
+constexpr GLuint kPosition = GlPrograms::kPosition, kColor = GlPrograms::kColor,
+                 kTexCoord = GlPrograms::kTexCoord;
 constexpr size_t kMaxBatchVertices = 65535;
+constexpr long kMinCopyPixels = 128 * 128;
 
-const char* const kVertexShader = R"(
-attribute vec2 a_position;
-attribute vec4 a_color;
-attribute vec2 a_texCoord;
-uniform vec4 u_projection;
-varying vec4 v_color;
-varying vec2 v_texCoord;
-void main() {
-    gl_Position = vec4(a_position * u_projection.xy + u_projection.zw, 0.0, 1.0);
-    v_color = vec4(a_color.rgb * a_color.a, a_color.a);
-    v_texCoord = a_texCoord;
-}
-)";
-
-const char* const kFragmentShader = R"(
-precision mediump float;
-uniform sampler2D u_texture;
-varying vec4 v_color;
-varying vec2 v_texCoord;
-void main() {
-    gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
-}
-)";
-
-GLuint compile(GLenum type, const char* source) {
-    GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char info[512] = {};
-        glGetShaderInfoLog(shader, sizeof info, nullptr, info);
-        log("GlRenderer: shader does not compile: %s", info);
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
+uint32_t colorOf(const Vertex& v) {
+    return static_cast<uint32_t>(v.r) | static_cast<uint32_t>(v.g) << 8 |
+           static_cast<uint32_t>(v.b) << 16 | static_cast<uint32_t>(v.a) << 24;
 }
 
 // Pixel rectangle covered by a design rectangle of a target; may be empty.
@@ -88,29 +56,10 @@ std::unique_ptr<GlRenderer> GlRenderer::create(int frameWidth, int frameHeight,
 }
 
 bool GlRenderer::initGl() {
-    GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader);
-    GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
-    if (!vs || !fs) return false;
-    program_ = glCreateProgram();
-    glAttachShader(program_, vs);
-    glAttachShader(program_, fs);
-    glBindAttribLocation(program_, kPosition, "a_position");
-    glBindAttribLocation(program_, kColor, "a_color");
-    glBindAttribLocation(program_, kTexCoord, "a_texCoord");
-    glLinkProgram(program_);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        log("GlRenderer: shader program does not link");
-        return false;
-    }
-    uProjection_ = glGetUniformLocation(program_, "u_projection");
-    glUseProgram(program_);
-    glUniform1i(glGetUniformLocation(program_, "u_texture"), 0);
+    if (!programs_.init()) return false;
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ibo_);
+    if (GlPrograms::isEs3Context()) glGenFramebuffers(1, &readFbo_);
 
     Image white;
     white.width = white.height = 1;
@@ -121,7 +70,8 @@ bool GlRenderer::initGl() {
 
 GlRenderer::~GlRenderer() {
     if (generation_ != GlContext::liveGeneration()) return;  // the context took them along
-    if (program_) glDeleteProgram(program_);
+    programs_.release();
+    if (readFbo_) glDeleteFramebuffers(1, &readFbo_);
     if (vbo_) glDeleteBuffers(1, &vbo_);
     if (ibo_) glDeleteBuffers(1, &ibo_);
 }
@@ -253,35 +203,61 @@ GlRenderer::Fill GlRenderer::fillFor(Texture2D* texture, const Vertex* v, size_t
     return Fill::Opaque;
 }
 
-// True for an unturned, unscaled quad whose texels fall each on one whole pixel: bilinear
-// filtering then reads only the texel under each pixel, and nearest sampling gives the same
-// colours for less work.
 bool GlRenderer::texelPerPixel(Texture2D* texture, const Vertex* v, size_t count) const {
     if (!fastPath_ || count != 4) return false;
     if (!texture || texture == white_.get()) return true;  // one white texel: any filter
     const Target& t = targets_.back();
-    const float sx = t.pixelW / t.view.width, sy = t.pixelH / t.view.height;
-    const float tw = static_cast<float>(texture->getPixelsWide());
-    const float th = static_cast<float>(texture->getPixelsHigh());
-    auto whole = [](float f) { return std::fabs(f - std::round(f)) < 1e-3f; };
-    // Per axis, pixel = offset + texel or offset - texel (mirrored), the same for all corners.
-    float offset[2][2] = {};
-    bool fits[2][2] = {{true, true}, {true, true}};
-    for (size_t i = 0; i < count; ++i) {
-        const float p[2] = {v[i].x * sx, v[i].y * sy};
-        const float tex[2] = {v[i].u * tw, v[i].v * th};
-        for (int axis = 0; axis < 2; ++axis) {
-            if (!whole(p[axis]) || !whole(tex[axis])) return false;
-            for (int mirror = 0; mirror < 2; ++mirror) {
-                const float o = p[axis] - (mirror ? -tex[axis] : tex[axis]);
-                if (i == 0)
-                    offset[axis][mirror] = o;
-                else if (std::fabs(o - offset[axis][mirror]) > 1e-3f)
-                    fits[axis][mirror] = false;
-            }
-        }
+    return isTexelPerPixel(v, count, t.pixelW / t.view.width, t.pixelH / t.view.height,
+                           static_cast<float>(texture->getPixelsWide()),
+                           static_cast<float>(texture->getPixelsHigh()));
+}
+
+Shade GlRenderer::shadeFor(const Vertex* v, size_t count, const uint16_t* indices,
+                           size_t indexCount) const {
+    if (!fastPath_) return Shade::Smooth;
+    const uint32_t white = 0xffffffffu;
+    bool untinted = true;
+    for (size_t i = 0; i < count && untinted; ++i) untinted = colorOf(v[i]) == white;
+    if (untinted) return Shade::Untinted;
+    // Flat only where each triangle has one colour: interpolating it would give that colour.
+    for (size_t i = 0; i + 2 < indexCount; i += 3) {
+        const uint16_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
+        if (a >= count || b >= count || c >= count) continue;  // dropped when batched
+        const uint32_t ca = colorOf(v[a]);
+        if (colorOf(v[b]) != ca || colorOf(v[c]) != ca) return Shade::Smooth;
     }
-    return (fits[0][0] || fits[0][1]) && (fits[1][0] || fits[1][1]);
+    return Shade::Flat;
+}
+
+// An opaque, untinted picture on whole pixels is copied rather than drawn: the same pixels for
+// a fraction of the fill cost (the copy needs no sampling, shading nor blending). Small ones are
+// batched instead: a copy of its own costs more than the fill it saves.
+bool GlRenderer::tryCopy(Texture2D* texture, const Vertex* v, size_t count, const uint16_t* indices,
+                         size_t indexCount) {
+    if (!readFbo_ || !texture || texture == white_.get()) return false;
+    const Target& t = targets_.back();
+    TexelRect r;
+    if (!texelRectOf(v, count, indices, indexCount, t.pixelW / t.view.width,
+                     t.pixelH / t.view.height, static_cast<float>(texture->getPixelsWide()),
+                     static_cast<float>(texture->getPixelsHigh()), &r))
+        return false;
+    if (static_cast<long>(r.dst[2] - r.dst[0]) * (r.dst[3] - r.dst[1]) < kMinCopyPixels)
+        return false;
+    const unsigned name = texture->glName();
+    if (!name) return false;
+    flush();
+    bindTarget(t);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, readFbo_);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+    const bool complete = glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete) {
+        glBlitFramebuffer(r.src[0], r.src[1], r.src[2], r.src[3], r.dst[0], r.dst[1], r.dst[2],
+                          r.dst[3], GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        ++drawCalls_;
+    }
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    bindTarget(t);
+    return complete;
 }
 
 void GlRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, size_t vertexCount,
@@ -297,12 +273,18 @@ void GlRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, size_
     Texture2D* picture = texture ? texture : white_.get();
     const Fill fill = fillFor(picture, vertices, vertexCount, blend);
     const bool nearest = texelPerPixel(texture, vertices, vertexCount);
+    const Shade shade = shadeFor(vertices, vertexCount, indices, indexCount);
+    if (fill == Fill::Opaque && nearest && shade == Shade::Untinted &&
+        tryCopy(texture, vertices, vertexCount, indices, indexCount))
+        return;
     if (name != batchTexture_ || fill != batchFill_ || nearest != batchNearest_ ||
         vertices_.size() + vertexCount > kMaxBatchVertices)
         flush();
     batchTexture_ = name;
     batchFill_ = fill;
     batchNearest_ = nearest;
+    // A batch is drawn with the most general shade any of its draws needs.
+    batchShade_ = vertices_.empty() ? shade : std::max(batchShade_, shade);
     const auto base = static_cast<uint16_t>(vertices_.size());
     vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
     for (size_t i = 0; i < indexCount; ++i) {
@@ -349,8 +331,7 @@ void GlRenderer::flush() {
     }
     const Target& t = targets_.back();
     bindTarget(t);
-    glUseProgram(program_);
-    glUniform4f(uProjection_, 2.f / t.view.width, 2.f / t.view.height, -1.f, -1.f);
+    programs_.use(batchShade_, 2.f / t.view.width, 2.f / t.view.height, -1.f, -1.f);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, batchTexture_);
     const GLint filter = batchNearest_ ? GL_NEAREST : GL_LINEAR;

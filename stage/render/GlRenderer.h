@@ -7,6 +7,7 @@
 #include "stage/base/Ptr.h"
 #include "stage/render/DriverWarmUp.h"
 #include "stage/render/Framebuffer.h"
+#include "stage/render/GlPrograms.h"
 #include "stage/render/Renderer.h"
 #include "stage/render/Texture2D.h"
 #include "stage/render/Vertex.h"
@@ -61,7 +62,9 @@ class GlRenderer : public Renderer {
 
     // The fill path that draws less (on by default): draws that cannot show are dropped, opaque
     // pictures are drawn without blending, quads that put each texel on one pixel are sampled
-    // nearest. Off, every draw is blended and filtered: the reference the tests compare with.
+    // nearest (and copied when opaque and untinted), colour that is white or one per triangle
+    // is not interpolated. Off, every draw is blended, filtered and shaded smooth: the
+    // reference the tests compare with.
     void setFastPath(bool on) {
         flush();
         fastPath_ = on;
@@ -87,6 +90,10 @@ class GlRenderer : public Renderer {
     Fill fillFor(Texture2D* texture, const Vertex* vertices, size_t count, BlendMode blend) const;
     bool cannotShow(const Vertex* vertices, size_t count) const;
     bool texelPerPixel(Texture2D* texture, const Vertex* vertices, size_t count) const;
+    Shade shadeFor(const Vertex* vertices, size_t count, const uint16_t* indices,
+                   size_t indexCount) const;
+    bool tryCopy(Texture2D* texture, const Vertex* vertices, size_t count, const uint16_t* indices,
+                 size_t indexCount);
     static void upload(unsigned target, unsigned buffer, size_t* capacity, const void* data,
                        size_t bytes);
 
@@ -96,8 +103,8 @@ class GlRenderer : public Renderer {
     std::vector<Target> targets_;
     std::vector<Rect> screenScissors_;
 
-    unsigned program_ = 0;
-    int uProjection_ = -1;
+    GlPrograms programs_;
+    unsigned readFbo_ = 0;  // source of picture copies; 0 where the context cannot copy
     unsigned vbo_ = 0, ibo_ = 0;
     size_t vboBytes_ = 0, iboBytes_ = 0;  // allocated sizes, kept across frames
     Ptr<Texture2D> white_;
@@ -108,6 +115,7 @@ class GlRenderer : public Renderer {
     unsigned batchTexture_ = 0;
     Fill batchFill_ = Fill::Blend;
     bool batchNearest_ = false;
+    Shade batchShade_ = Shade::Smooth;
     bool fastPath_ = true;
     unsigned drawCalls_ = 0;
     DriverWarmUp warmUp_;

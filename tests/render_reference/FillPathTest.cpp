@@ -137,4 +137,77 @@ TEST(FillPath, SkipsWhatCannotShowAndDrawsOpaquePicturesApart) {
     EXPECT_EQ(compare(plain, fast), "");
 }
 
+// Four corners in four colours: interpolated across each triangle, never flat.
+class ColourCorners : public stage::Node {
+  public:
+    void draw(stage::Renderer& renderer, const stage::AffineTransform& world) override {
+        stage::Vertex v[4];
+        const stage::Vec2 corners[4] = {{0, 0}, {300, 0}, {0, 200}, {300, 200}};
+        const uint8_t colours[4][4] = {
+            {255, 0, 0, 255}, {0, 255, 0, 200}, {0, 0, 255, 255}, {255, 255, 255, 120}};
+        for (int i = 0; i < 4; ++i) {
+            const stage::Vec2 p = world.apply(corners[i]);
+            v[i].x = p.x, v[i].y = p.y;
+            v[i].r = colours[i][0], v[i].g = colours[i][1], v[i].b = colours[i][2];
+            v[i].a = colours[i][3];
+            v[i].u = v[i].v = 0.5f;
+        }
+        static const uint16_t idx[6] = {0, 1, 2, 1, 3, 2};
+        renderer.drawTriangles(nullptr, v, 4, idx, 6, stage::BlendMode::Normal);
+    }
+};
+
+// Its children drawn inside a clip.
+class Clip : public stage::Node {
+  public:
+    void visit(stage::Renderer& renderer, const stage::AffineTransform& parent,
+               bool parentDirty) override {
+        renderer.pushScissor(stage::Rect(203, 101, 500, 300));
+        stage::Node::visit(renderer, parent, parentDirty);
+        renderer.popScissor();
+    }
+};
+
+// What the scenes above hardly show: pictures turned, scaled, tinted and half transparent, some
+// added, some mirrored, some on whole pixels inside a clip, and colour that varies across a
+// shape, over an opaque backdrop.
+TEST(FillPath, TurnedTintedAndMirroredPicturesLookTheSameOnBothPaths) {
+    harness::Scenario s;
+    if (!s.canDraw()) GTEST_SKIP() << "no headless OpenGL ES here";
+    auto scene = stage::Scene::create();
+    auto backdrop = stage::Sprite::create("publicImage/loadingbg.jpg");
+    ASSERT_NE(backdrop, nullptr);
+    backdrop->setPosition(640, 384);
+    scene->addChild(backdrop);
+    const char* pictures[] = {"publicImage/pubback.png", "s187spider/s187Closed.png",
+                              "s187spider/s187Bg1.png", "publicImage/loadingbg.jpg"};
+    for (int i = 0; i < 120; ++i) {
+        auto p = stage::Sprite::create(pictures[i % 4]);
+        ASSERT_NE(p, nullptr) << pictures[i % 4];
+        p->setPosition(static_cast<float>(i * 37 % 1280), static_cast<float>(i * 53 % 768));
+        p->setScale(i % 3 == 0 ? 1.0f : 0.15f + static_cast<float>(i % 7) / 10);
+        if (i % 3 != 0) p->setRotation(static_cast<float>(i * 7 % 360));
+        if (i % 5 == 1) p->setColor(stage::Color3B(255, static_cast<uint8_t>(128 + i), 200));
+        if (i % 4 == 2) p->setOpacity(static_cast<uint8_t>(100 + i));
+        p->setFlipX(i % 6 == 3);
+        p->setFlipY(i % 10 == 9);
+        if (i % 9 == 4) p->setBlendMode(stage::BlendMode::Additive);
+        scene->addChild(p);
+    }
+    auto clip = std::make_shared<Clip>();
+    scene->addChild(clip);
+    for (int i = 0; i < 3; ++i) {
+        auto p = stage::Sprite::create("publicImage/loadingbg.jpg");
+        p->setPosition(static_cast<float>(500 + 90 * i), static_cast<float>(300 + 40 * i));
+        p->setFlipX(i == 1);
+        p->setFlipY(i == 2);
+        clip->addChild(p);
+    }
+    auto corners = std::make_shared<ColourCorners>();
+    corners->setPosition(100, 100);
+    scene->addChild(corners);
+    s.run(scene);
+    EXPECT_EQ(compare(draw(s, false), draw(s, true)), "");
+}
+
 }  // namespace
