@@ -251,8 +251,10 @@ bool GlRenderer::tryCopy(Texture2D* texture, const Vertex* v, size_t count, cons
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
     const bool complete = glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     if (complete) {
+#ifndef __EMSCRIPTEN__  // WebGL 1 has no blit: there no ES 3 context, so no readFbo_ either
         glBlitFramebuffer(r.src[0], r.src[1], r.src[2], r.src[3], r.dst[0], r.dst[1], r.dst[2],
                           r.dst[3], GL_COLOR_BUFFER_BIT, GL_NEAREST);
+#endif
         ++drawCalls_;
     }
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
