@@ -13,20 +13,75 @@ namespace {
 // Width and height of each size class, the commonest first: neither a power of two (most
 // pictures), both (the plain-colour texel), one of them.
 constexpr int kSizes[4][2] = {{3, 3}, {1, 1}, {3, 1}, {1, 3}};
+// Side of the copied picture: over the renderer's smallest copy, not a power of two.
+constexpr int kCopySide = 130;
+
+Ptr<Texture2D> solid(int width, int height, uint8_t grey, uint8_t alpha) {
+    Image image;
+    image.width = width;
+    image.height = height;
+    image.rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    for (size_t i = 0; i < image.rgba.size(); i += 4) {
+        image.rgba[i] = image.rgba[i + 1] = image.rgba[i + 2] = grey;
+        image.rgba[i + 3] = alpha;
+    }
+    return Texture2D::createWithImage(image, "<warm-up>");
+}
 
 }  // namespace
 
 void DriverWarmUp::makePictures() {
     made_ = true;
     for (const auto& size : kSizes) {
-        for (const uint8_t alpha : {uint8_t{255}, uint8_t{128}}) {
-            Image image;
-            image.width = size[0];
-            image.height = size[1];
-            image.rgba.assign(static_cast<size_t>(size[0] * size[1] * 4), alpha);
-            pictures_.push_back(Texture2D::createWithImage(image, "<warm-up>"));
-        }
+        pictures_.push_back(solid(size[0], size[1], 255, 255));
+        pictures_.push_back(solid(size[0], size[1], 255, 128));
     }
+    black_ = solid(kCopySide, kCopySide, 0, 255);
+}
+
+// A whole-pixel opaque quad, which the renderer copies rather than draws.
+void DriverWarmUp::drawCopy(Renderer& renderer, float scaleX, float scaleY) {
+    if (!black_) return;
+    const float side = static_cast<float>(kCopySide);
+    Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        const float x = (i & 1) ? side : 0.f, y = (i & 2) ? side : 0.f;
+        v[i].x = x / scaleX;
+        v[i].y = y / scaleY;
+        v[i].u = x / side;
+        v[i].v = 1.f - y / side;
+    }
+    const uint16_t indices[6] = {0, 1, 2, 1, 3, 2};
+    renderer.drawTriangles(black_.get(), v, 4, indices, 6, BlendMode::Normal);
+}
+
+void DriverWarmUp::drawBatch(Renderer& renderer, float scaleX, float scaleY, size_t kind) {
+    // Kind: size class, then colouring, then blended / opaque / added, each filtered and nearest.
+    const size_t sizeClass = kind / kPerSizeClass;
+    const size_t colouring = kind % kPerSizeClass / 6;
+    const size_t fill = kind % 6 / 2;
+    const bool nearest = kind % 2 == 1;
+    Texture2D* picture = pictures_[sizeClass * 2 + (fill == 1 ? 0 : 1)].get();
+    if (!picture) return;
+    const float tw = static_cast<float>(picture->getPixelsWide());
+    const float th = static_cast<float>(picture->getPixelsHigh());
+    // Four corners on one line: whole pixels over whole texels samples nearest; half a pixel
+    // off filters.
+    const float shift = nearest ? 0.f : 0.5f;
+    Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        const float k = static_cast<float>(i);
+        v[i].x = (k + shift) / scaleX;
+        v[i].y = (k + shift) / scaleY;
+        v[i].u = k / tw;
+        v[i].v = k / th;
+        // White; one tint on every corner; a tint that changes from corner to corner.
+        if (colouring == 1) v[i].g = 254;
+        if (colouring == 2) v[i].g = static_cast<uint8_t>(254 - i);
+    }
+    const uint16_t indices[6] = {0, 1, 2, 1, 2, 3};
+    renderer.drawTriangles(picture, v, 4, indices, 6,
+                           fill == 2 ? BlendMode::Additive : BlendMode::Normal);
 }
 
 bool DriverWarmUp::drawSome(Renderer& renderer, float scaleX, float scaleY, size_t count) {
@@ -36,34 +91,15 @@ bool DriverWarmUp::drawSome(Renderer& renderer, float scaleX, float scaleY, size
     if (next_ >= kKinds) {
         // The last draws were sent to GL with the frame before, so their pictures can go now.
         pictures_.clear();
+        black_ = nullptr;
         finished_ = true;
         return true;
     }
     for (; count > 0 && next_ < kKinds; --count, ++next_) {
-        // Kind: size class, then blended / opaque / added, each filtered and nearest.
-        const size_t sizeClass = next_ / 6 % 4;
-        const bool tinted = next_ >= kKinds / 2;  // white batches have a shader of their own
-        const size_t fill = (next_ % 6) / 2;
-        const bool nearest = next_ % 2 == 1;
-        Texture2D* picture = pictures_[sizeClass * 2 + (fill == 1 ? 0 : 1)].get();
-        if (!picture) continue;
-        const float tw = static_cast<float>(picture->getPixelsWide());
-        const float th = static_cast<float>(picture->getPixelsHigh());
-        // Four corners on one line: whole pixels over whole texels samples nearest; half a
-        // pixel off filters.
-        const float shift = nearest ? 0.f : 0.5f;
-        Vertex v[4];
-        for (int i = 0; i < 4; ++i) {
-            const float k = static_cast<float>(i);
-            v[i].x = (k + shift) / scaleX;
-            v[i].y = (k + shift) / scaleY;
-            v[i].u = k / tw;
-            v[i].v = k / th;
-            if (tinted) v[i].g = 254;
-        }
-        const uint16_t indices[6] = {0, 1, 2, 1, 2, 3};
-        renderer.drawTriangles(picture, v, 4, indices, 6,
-                               fill == 2 ? BlendMode::Additive : BlendMode::Normal);
+        if (next_ == 0)
+            drawCopy(renderer, scaleX, scaleY);
+        else
+            drawBatch(renderer, scaleX, scaleY, next_ - 1);
     }
     return false;
 }

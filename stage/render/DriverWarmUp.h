@@ -12,24 +12,29 @@ class Renderer;
 
 // A software GL driver (llvmpipe) compiles code for each kind of batch the first time one is
 // drawn: texture sizes of and off powers of two, opaque, blended or added, nearest or filtered,
-// white or tinted.
+// white, one colour a triangle or shaded across it, and the copy of a big opaque picture.
 // That takes milliseconds a kind, and lands on the first frame of the scene that first needs it.
-// These draws make every kind once, a few a frame from the renderer's second frame on, with
-// triangles of no area, so nothing shows.
+// These draws make every kind once, a few a frame from the renderer's second frame on: batches
+// as triangles of no area, the copy as black onto the frame before the frame's clear, so
+// nothing shows.
 class DriverWarmUp {
   public:
     // Inside a frame, on the screen target whose pixels per design point are `scaleX`,
-    // `scaleY`: sends the next `count` warm-up draws. True, with the pictures it made let go,
-    // on the first frame after all of them were sent.
+    // `scaleY`, before the frame is cleared: sends the next `count` warm-up draws. True, with
+    // the pictures it made let go, on the first frame after all of them were sent.
     bool drawSome(Renderer& renderer, float scaleX, float scaleY, size_t count);
     bool done() const { return finished_; }
 
   private:
-    // Four size classes, each opaque and translucent; each draw white and tinted.
-    static constexpr size_t kKinds = 4 * 6 * 2;
+    // The copy, then per size class: 3 colourings x 3 fills x 2 filters.
+    static constexpr size_t kPerSizeClass = 3 * 3 * 2;
+    static constexpr size_t kKinds = 1 + 4 * kPerSizeClass;
     void makePictures();
+    void drawCopy(Renderer& renderer, float scaleX, float scaleY);
+    void drawBatch(Renderer& renderer, float scaleX, float scaleY, size_t kind);
 
     std::vector<Ptr<Texture2D>> pictures_;  // [size class * 2 + translucent]
+    Ptr<Texture2D> black_;                  // opaque, big enough to be copied
     size_t next_ = 0;
     unsigned framesSeen_ = 0;
     bool made_ = false;

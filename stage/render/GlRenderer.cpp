@@ -99,7 +99,7 @@ void GlRenderer::beginFrame(const Size& designSize) {
     targets_.assign(1, screenTarget());
     if (!warmUp_.done()) {
         const Target& t = targets_.back();
-        warmUp_.drawSome(*this, t.pixelW / t.view.width, t.pixelH / t.view.height, 3);
+        warmUp_.drawSome(*this, t.pixelW / t.view.width, t.pixelH / t.view.height, 4);
         flush();
     }
     drawCalls_ = 0;

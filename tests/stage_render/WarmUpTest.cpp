@@ -7,7 +7,7 @@ using namespace stage;
 // as any other, and the priming must let its pictures go once it is through.
 TEST_F(RenderTest, TheDriversWarmUpFramesShowAndCountOnlyTheScene) {
     const size_t texturesBefore = Texture2D::liveCount();
-    for (int frame = 0; frame < 20; ++frame) {
+    for (int frame = 0; frame < 40; ++frame) {
         renderer_->beginFrame(Size(1280, 768));
         renderer_->fillRect(AffineTransform(), Rect(100, 100, 50, 50), Color4B(0, 0, 255, 255));
         renderer_->endFrame();
