@@ -4,6 +4,7 @@
 //
 //   node browser-test.mjs --root build-web --server PROMO_SERVER --journey JSON
 //        --manifests DIR --out DIR [--chromium PATH] [--desktop-bench JSON]...
+//        [--desktop-startup JSON]
 import { parseArgs } from 'node:util';
 import { mkdir, readFile, readdir, writeFile } from 'node:fs/promises';
 import path from 'node:path';
@@ -16,6 +17,7 @@ const { values: opt } = parseArgs({
     root: { type: 'string' }, server: { type: 'string' }, journey: { type: 'string' },
     manifests: { type: 'string' }, out: { type: 'string' }, chromium: { type: 'string' },
     'desktop-bench': { type: 'string', multiple: true, default: [] },
+    'desktop-startup': { type: 'string' },
   },
 });
 for (const need of ['root', 'server', 'journey', 'manifests', 'out'])
@@ -66,6 +68,13 @@ async function desktopFrames(files) {
     }
   }
   return ms;
+}
+
+// The median of the desktop program's runs from its start to its first frame (and exit), in ms.
+async function desktopStartup(file) {
+  if (!file) return null;
+  const runs = JSON.parse(await readFile(file, 'utf8')).startupMs ?? [];
+  return runs.length ? median(runs) : null;
 }
 
 const stats = (page) => page.evaluate(() => {
@@ -214,7 +223,7 @@ async function main() {
     });
   }
   await server.stop();
-  await report(bench, await desktopFrames(opt['desktop-bench']));
+  await report(bench, await desktopFrames(opt['desktop-bench']), await desktopStartup(opt['desktop-startup']));
   const failed = results.filter((r) => !r.ok).length;
   console.log(`browser: ${results.length - failed} passed, ${failed} failed`);
   process.exitCode = failed || failure ? 1 : 0;
@@ -251,12 +260,13 @@ async function sample(page, scene) {
   return { frames: n, workMs: after.frameWorkMs.slice(-n), intervalMs: after.frameIntervalMs.slice(-n) };
 }
 
+const median = (a) => { const s = [...a].sort((x, y) => x - y); return s.length ? s[s.length >> 1] : NaN; };
 const mean = (a) => a.reduce((s, v) => s + v, 0) / a.length;
 
 // Both sides per frame: the CPU work of the main thread (the game's update and the drawing calls
 // it issues), and the whole frame (the time between frames in a browser whose frames are not held
 // to 60 Hz; the desktop's frame waits for the GPU with glFinish). Software rendering on both.
-async function report(bench, desktop) {
+async function report(bench, desktop, desktopStartupMs) {
   const rows = [];
   for (const [key, name, bm] of [['home', 'home screen', 'BM_HomeScreenFrame'], ['map', 'level map', 'BM_LevelMapFrame']]) {
     const b = bench[key];
@@ -270,13 +280,17 @@ async function report(bench, desktop) {
   }
   const fmt = (v, d = 2) => (v === null || v === undefined || Number.isNaN(v) ? '-' : v.toFixed(d));
   console.log('benchmark: Chromium headless (software WebGL) beside bench/ (the desktop\'s headless renderer)');
-  if (bench.firstFrameMs !== undefined)
-    console.log(`  page load to the first frame ${fmt(bench.firstFrameMs, 0)} ms; to the home screen's first frame ${fmt(bench.homeFrameMs, 0)} ms (after the intro's title card)`);
+  const startRatio = desktopStartupMs && bench.firstFrameMs ? bench.firstFrameMs / desktopStartupMs : null;
+  if (bench.firstFrameMs !== undefined) {
+    console.log(`  page load to the first frame ${fmt(bench.firstFrameMs, 0)} ms, the desktop program's start to its first frame ${fmt(desktopStartupMs, 0)} ms: ratio ${fmt(startRatio, 1)}`);
+    console.log(`  page load to the home screen's first frame ${fmt(bench.homeFrameMs, 0)} ms (after the intro's title card)`);
+  }
   console.log('  ms per frame   CPU: browser  desktop  ratio   whole frame: browser  desktop  ratio');
   for (const r of rows)
     console.log(`  ${r.scene.padEnd(12)} ${fmt(r.browserWorkMs).padStart(14)} ${fmt(r.desktopWorkMs).padStart(8)} ${fmt(r.workRatio, 1).padStart(6)} ${fmt(r.browserFrameMs).padStart(22)} ${fmt(r.desktopFrameMs).padStart(8)} ${fmt(r.frameRatio, 1).padStart(6)}`);
   const file = path.join(opt.out, 'bench.json');
-  await writeFile(file, JSON.stringify({ firstFrameMs: bench.firstFrameMs, homeFrameMs: bench.homeFrameMs, rows }, null, 2) + '\n');
+  await writeFile(file, JSON.stringify({ firstFrameMs: bench.firstFrameMs, desktopStartupMs, startupRatio: startRatio,
+    homeFrameMs: bench.homeFrameMs, rows }, null, 2) + '\n');
   console.log(`  (${file})`);
 }
 
