@@ -101,7 +101,19 @@ void GlRenderer::beginFrame(const Size& designSize) {
         flush();
     }
     drawCalls_ = 0;
-    clear(Color4F(0, 0, 0, 1));
+    // Sent with the first draw unless that draw covers the screen with an opaque picture.
+    if (fastPath_)
+        frameClearPending_ = true;
+    else
+        clear(Color4F(0, 0, 0, 1));
+}
+
+void GlRenderer::sendPendingClear() {
+    if (!frameClearPending_) return;
+    frameClearPending_ = false;
+    bindTarget(targets_.front());  // nothing was pushed since the frame began
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void GlRenderer::endFrame() {
@@ -239,6 +251,14 @@ void GlRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, size_
     if (!name) return;  // undecodable picture: draws nothing
     Texture2D* picture = texture ? texture : white_.get();
     const Fill fill = fillFor(picture, vertices, vertexCount, blend);
+    if (frameClearPending_) {
+        const Size& view = targets_.back().view;
+        if (fill == Fill::Opaque && targets_.size() == 1 && targets_.back().scissors.empty() &&
+            coversView(vertices, vertexCount, indices, indexCount, view.width, view.height))
+            frameClearPending_ = false;  // every pixel is written over
+        else
+            sendPendingClear();
+    }
     const bool nearest = texelPerPixel(texture, vertices, vertexCount);
     const Shade shade = shadeFor(vertices, vertexCount, indices, indexCount);
     // A picture on whole pixels with transparent surroundings is drawn only where it shows
@@ -302,6 +322,7 @@ void GlRenderer::upload(unsigned target, unsigned buffer, size_t* capacity, cons
 }
 
 void GlRenderer::flush() {
+    sendPendingClear();
     if (indices_.empty()) {
         vertices_.clear();
         return;

@@ -81,6 +81,7 @@ class GlRenderer : public Renderer {
         std::vector<Rect> scissors;  // in pixels
     };
     bool initGl();
+    void sendPendingClear();
     void bindTarget(const Target& t);
     void applyScissor(const Target& t);
     Target screenTarget() const;
@@ -116,6 +117,7 @@ class GlRenderer : public Renderer {
     bool batchNearest_ = false;
     Shade batchShade_ = Shade::Smooth;
     bool fastPath_ = true;
+    bool frameClearPending_ = false;  // the screen's clear at the start of the frame, not sent
     unsigned drawCalls_ = 0;
     DriverWarmUp warmUp_;
 };

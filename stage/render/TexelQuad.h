@@ -13,4 +13,9 @@ namespace stage {
 // same colours.
 bool isTexelPerPixel(const Vertex* v, size_t count, float sx, float sy, float tw, float th);
 
+// True when four vertices are the corners of an unturned rectangle covering [0, w] x [0, h] and
+// the six indices split it into two triangles along a diagonal: every pixel is drawn once.
+bool coversView(const Vertex* v, size_t count, const uint16_t* indices, size_t indexCount, float w,
+                float h);
+
 }  // namespace stage
