@@ -74,13 +74,18 @@ bool SKLoading::init(int sceneValue) {
         backdrop->setPosition(stage::Vec2(640, 384));
         addChild(backdrop);
     }
-    // The backdrop's 1.5 s are spent getting the next scene's pictures ready.
+    // The backdrop's 1.5 s are spent getting the next scene's pictures ready. The scene is
+    // built in the backdrop's last frame, so that its own first frame only enters and draws it.
     preload_ = ScenePreload::start(sceneValue);
-    runAction(stage::waitThen(kBackdropSeconds, [this] { replace(); }));
+    const float frame = 1.0f / 60;
+    runAction(stage::Sequence::create(stage::DelayTime::create(kBackdropSeconds - frame),
+                                      stage::CallFunc::create([this] { built_ = buildTarget(); }),
+                                      stage::DelayTime::create(frame),
+                                      stage::CallFunc::create([this] { replace(); })));
     return true;
 }
 
-void SKLoading::replace() {
+stage::Ptr<stage::Scene> SKLoading::buildTarget() const {
     auto next = buildScene(SCENE_VALUE);
     if (!next) {
         // Never leave the child on the backdrop with no way out: the level map instead, or the
@@ -90,6 +95,12 @@ void SKLoading::replace() {
                    SCENE_VALUE, fallback);
         next = buildScene(fallback);
     }
+    return next;
+}
+
+void SKLoading::replace() {
+    auto next = built_ ? std::move(built_) : buildTarget();
+    built_ = nullptr;
     // The new scene holds what it took; the rest of the preload goes once it has entered.
     ScenePreload::releaseAfterEntry(std::move(preload_));
     if (next) stage::Director::getInstance()->replaceScene(next);

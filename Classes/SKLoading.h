@@ -26,7 +26,8 @@ class SKLoading : public stage::Layer {
     ~SKLoading() override;
     using stage::Layer::init;  // the overload below must not hide the plain one
     bool init(int sceneValue);
-    // Builds the target scene and replaces the running scene with it.
+    // Replaces the running scene with the target scene, built now unless the backdrop's last
+    // frame built it already.
     void replace();
 
     int getSceneValue() const { return SCENE_VALUE; }
@@ -51,6 +52,10 @@ class SKLoading : public stage::Layer {
     const stage::TexturePreloader* getPreload() const { return preload_.get(); }
 
   private:
+    // The target scene, or the fallback when it cannot be built.
+    stage::Ptr<stage::Scene> buildTarget() const;
+
     int SCENE_VALUE = 0;
     std::shared_ptr<stage::TexturePreloader> preload_;
+    stage::Ptr<stage::Scene> built_;  // built a frame before the switch
 };

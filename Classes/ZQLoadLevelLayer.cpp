@@ -63,7 +63,14 @@ void ZQLoadLevelLayer::replace() {
         runAction(stage::waitThen(1.0f / 60, [this] { replace(); }));
         return;
     }
-    auto next = SKLoading::buildScene(value);
+    if (!builtAhead_ && preload_) {
+        builtAhead_ = true;
+        built_ = SKLoading::buildScene(value);
+        runAction(stage::waitThen(1.0f / 60, [this] { replace(); }));
+        return;
+    }
+    auto next = builtAhead_ ? std::move(built_) : SKLoading::buildScene(value);
+    built_ = nullptr;
     ScenePreload::releaseAfterEntry(std::move(preload_));
     if (next) stage::Director::getInstance()->replaceScene(next);
 }

@@ -6,8 +6,9 @@
 #include "stage/stage.h"
 
 // The bare level loader the shell uses for host game requests: no backdrop, no transition;
-// after 0.01 s, once the game's pictures are preloaded, it replaces the running scene with the
-// game of its level number (1 dress-up, 2 spider, 3 supermarket, 4 beach).
+// after 0.01 s, once the game's pictures are preloaded, it builds the game of its level number
+// (1 dress-up, 2 spider, 3 supermarket, 4 beach) and a frame later replaces the running scene
+// with it, so that the game's first frame only enters and draws it.
 class ZQLoadLevelLayer : public stage::Layer {
   public:
     static stage::Ptr<stage::Scene> scene(int level);
@@ -16,7 +17,8 @@ class ZQLoadLevelLayer : public stage::Layer {
     ~ZQLoadLevelLayer() override;
     using stage::Layer::init;  // the overload below must not hide the plain one
     bool init(int level);
-    // Replaces the running scene with the level's game; does nothing for other levels.
+    // Replaces the running scene with the level's game (built now unless it is built already);
+    // does nothing for other levels.
     void replace();
     void onEnter() override;
 
@@ -31,4 +33,6 @@ class ZQLoadLevelLayer : public stage::Layer {
     int level_ = 0;
     int waits_ = 0;
     std::shared_ptr<stage::TexturePreloader> preload_;
+    stage::Ptr<stage::Scene> built_;  // built a frame before the switch
+    bool builtAhead_ = false;
 };

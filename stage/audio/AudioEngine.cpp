@@ -93,9 +93,10 @@ struct AudioEngine::Impl {
         if (it != chunks.end()) return it->second;
         Mix_Chunk* c = nullptr;
         std::string error;
-        if (decoder->isPending(path)) {
-            c = decoder->take(path, &error);
-        } else {
+        // SDL_mixer's decoders share state between threads (a decode beside the music playing
+        // can fail now and then): one that failed on the worker is tried again here.
+        if (decoder->isPending(path)) c = decoder->take(path, &error);
+        if (!c) {
             const std::string full = resolve(path);
             if (full.empty()) return nullptr;
             c = Mix_LoadWAV(full.c_str());

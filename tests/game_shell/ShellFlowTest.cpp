@@ -169,6 +169,28 @@ TEST(SceneFlow, StandardFadeShowsOneSecondOfFadeThenTheBackdropForOneAndAHalf) {
     EXPECT_NE(s.find(9005), nullptr);
 }
 
+// The next scene is built in the backdrop's last frame and entered in the frame after it, so
+// that its first frame carries no building; the switch keeps its time.
+TEST(SceneFlow, TheLoadingScreenBuildsItsSceneAFrameBeforeTheSwitch) {
+    Scenario s;
+    int builds = 0;
+    SKLoading::overrideScene(5, [&builds] {
+        ++builds;
+        return shelltest::standInScene(9005);
+    });
+    s.run(SKLoading::scene(5));
+    int frames = 0;
+    while (builds == 0 && frames < 200) {
+        s.advance(1.0 / 60);
+        ++frames;
+    }
+    EXPECT_GT(frames, 85);  // in the backdrop's last frame, not at its start
+    EXPECT_NE(layerOnStage<SKLoading>(s), nullptr);
+    s.advance(1.0 / 60);
+    EXPECT_NE(s.find(9005), nullptr);
+    EXPECT_EQ(builds, 1);
+}
+
 // A scene that fails to build does not leave the child on the backdrop: the level map comes up
 // instead, or the home screen when the map itself failed.
 TEST(SceneFlow, FailedSceneLeadsToTheLevelMapOrTheHomeScreen) {
