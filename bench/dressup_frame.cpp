@@ -44,4 +44,4 @@ const bool registered = bench::registerSceneBench({"Dressup",
 
 }  // namespace
 
-BENCHMARK_MAIN();
+SCENE_BENCH_MAIN()

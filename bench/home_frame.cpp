@@ -13,4 +13,4 @@ const bool registered = bench::registerSceneBench(
 
 }  // namespace
 
-BENCHMARK_MAIN();
+SCENE_BENCH_MAIN()

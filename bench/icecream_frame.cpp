@@ -46,4 +46,4 @@ const bool registered = bench::registerSceneBench({"Icecream",
 
 }  // namespace
 
-BENCHMARK_MAIN();
+SCENE_BENCH_MAIN()

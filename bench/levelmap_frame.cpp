@@ -27,4 +27,4 @@ const bool registered = bench::registerSceneBench({"LevelMap", build, 0.0, scrol
 
 }  // namespace
 
-BENCHMARK_MAIN();
+SCENE_BENCH_MAIN()

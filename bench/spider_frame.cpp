@@ -30,4 +30,4 @@ const bool registered =
 
 }  // namespace
 
-BENCHMARK_MAIN();
+SCENE_BENCH_MAIN()

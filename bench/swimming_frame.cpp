@@ -42,4 +42,4 @@ const bool registered = bench::registerSceneBench({"Swimming",
 
 }  // namespace
 
-BENCHMARK_MAIN();
+SCENE_BENCH_MAIN()

@@ -1,11 +1,12 @@
 // A scene's frame benchmark in a few lines: N frames drawn and N frames only updated, each
 // reported as milliseconds per frame and as the share of the 1/60-s budget (1 = the whole
-// budget).
+// budget). The drawn frames are measured with the driver's rasteriser threads and again on one
+// (BM_<name>Frame/threaded, BM_<name>Frame/one_thread).
 //
 //   #include "support/SceneBench.h"
 //   static const bool registered = bench::registerSceneBench({
 //       "Beach", [] { return ZQSandBeach::scene(); }, 5.0, [](size_t frame) { ... }});
-//   BENCHMARK_MAIN();
+//   SCENE_BENCH_MAIN()
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -17,6 +18,7 @@
 #include <utility>
 
 #include "FrameBench.h"
+#include "RasterThreads.h"
 #include "stage/core/Scene.h"
 
 namespace bench {
@@ -33,7 +35,8 @@ struct SceneBench {
           frames(frames_),
           counters(std::move(counters_)) {}
 
-    // Benchmarks BM_<name>Frame (drawn, GPU work included) and BM_<name>Update (not drawn).
+    // Benchmarks BM_<name>Frame/<threads> (drawn, GPU work included) and BM_<name>Update (not
+    // drawn).
     std::string name;
     std::function<stage::Ptr<stage::Scene>()> build;
     // Seconds of play before measuring (the intro, a full screen).
@@ -90,8 +93,11 @@ inline void runScene(benchmark::State& state, const SceneBench& b, bool drawn) {
 // a static.
 inline bool registerSceneBench(SceneBench b) {
     for (const bool drawn : {true, false}) {
+        // Updating draws nothing: once is enough.
+        if (!drawn && oneRasterThread()) continue;
         auto* bm = benchmark::RegisterBenchmark(
-            ("BM_" + b.name + (drawn ? "Frame" : "Update")).c_str(),
+            ("BM_" + b.name + (drawn ? std::string("Frame/") + rasterThreadsName() : "Update"))
+                .c_str(),
             [b, drawn](benchmark::State& state) { detail::runScene(state, b, drawn); });
         bm->Unit(drawn ? benchmark::kMillisecond : benchmark::kMicrosecond)->UseRealTime();
         if (b.frames > 0) bm->Iterations(b.frames);
@@ -100,3 +106,9 @@ inline bool registerSceneBench(SceneBench b) {
 }
 
 }  // namespace bench
+
+// The program's main: the benchmarks threaded, then again on one rasteriser thread.
+#define SCENE_BENCH_MAIN()                                  \
+    int main(int argc, char** argv) {                       \
+        return bench::runThreadedThenOneThread(argc, argv); \
+    }

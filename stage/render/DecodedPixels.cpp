@@ -25,6 +25,7 @@ DecodedPixels DecodedPixels::decode(const unsigned char* data, size_t size,
     out.width_ = w;
     out.height_ = h;
     out.opaque_ = Image::premultiply(px, static_cast<size_t>(w) * h);
+    if (!out.opaque_) out.coverage_ = Coverage::of(px, w, h);
     return out;
 }
 
@@ -33,6 +34,7 @@ void DecodedPixels::reset() {
     width_ = 0;
     height_ = 0;
     opaque_ = false;
+    coverage_ = Coverage();
 }
 
 }  // namespace stage

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "stage/render/Coverage.h"
+
 namespace stage {
 
 // Pixels decoded straight into the buffer that is uploaded: 8-bit RGBA, rows from the top,
@@ -26,6 +28,8 @@ class DecodedPixels {
     size_t bytes() const { return static_cast<size_t>(width_) * height_ * 4; }
     // True when every pixel is fully opaque (the picture can be drawn without blending).
     bool opaque() const { return opaque_; }
+    // Where the picture shows anything (unknown for an opaque one: everywhere).
+    const Coverage& coverage() const { return coverage_; }
     void reset();
 
   private:
@@ -36,6 +40,7 @@ class DecodedPixels {
     int width_ = 0;
     int height_ = 0;
     bool opaque_ = false;
+    Coverage coverage_;
 };
 
 }  // namespace stage

@@ -1,12 +1,13 @@
 #include "stage/render/GlRenderer.h"
 
-#include <GLES3/gl3.h>
+#include <GLES2/gl2.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 
 #include "stage/base/Log.h"
+#include "stage/render/CoverageFit.h"
 #include "stage/render/GlContext.h"
 #include "stage/render/Image.h"
 #include "stage/render/TexelQuad.h"
@@ -18,7 +19,6 @@ namespace {
 constexpr GLuint kPosition = GlPrograms::kPosition, kColor = GlPrograms::kColor,
                  kTexCoord = GlPrograms::kTexCoord;
 constexpr size_t kMaxBatchVertices = 65535;
-constexpr long kMinCopyPixels = 128 * 128;
 
 uint32_t colorOf(const Vertex& v) {
     return static_cast<uint32_t>(v.r) | static_cast<uint32_t>(v.g) << 8 |
@@ -59,7 +59,6 @@ bool GlRenderer::initGl() {
     if (!programs_.init()) return false;
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ibo_);
-    if (GlPrograms::isEs3Context()) glGenFramebuffers(1, &readFbo_);
 
     Image white;
     white.width = white.height = 1;
@@ -71,7 +70,6 @@ bool GlRenderer::initGl() {
 GlRenderer::~GlRenderer() {
     if (generation_ != GlContext::liveGeneration()) return;  // the context took them along
     programs_.release();
-    if (readFbo_) glDeleteFramebuffers(1, &readFbo_);
     if (vbo_) glDeleteBuffers(1, &vbo_);
     if (ibo_) glDeleteBuffers(1, &ibo_);
 }
@@ -103,7 +101,19 @@ void GlRenderer::beginFrame(const Size& designSize) {
         flush();
     }
     drawCalls_ = 0;
-    clear(Color4F(0, 0, 0, 1));
+    // Sent with the first draw unless that draw covers the screen with an opaque picture.
+    if (fastPath_)
+        frameClearPending_ = true;
+    else
+        clear(Color4F(0, 0, 0, 1));
+}
+
+void GlRenderer::sendPendingClear() {
+    if (!frameClearPending_) return;
+    frameClearPending_ = false;
+    bindTarget(targets_.front());  // nothing was pushed since the frame began
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void GlRenderer::endFrame() {
@@ -229,39 +239,6 @@ Shade GlRenderer::shadeFor(const Vertex* v, size_t count, const uint16_t* indice
     return Shade::Flat;
 }
 
-// An opaque, untinted picture on whole pixels is copied rather than drawn: the same pixels for
-// a fraction of the fill cost (the copy needs no sampling, shading nor blending). Small ones are
-// batched instead: a copy of its own costs more than the fill it saves.
-bool GlRenderer::tryCopy(Texture2D* texture, const Vertex* v, size_t count, const uint16_t* indices,
-                         size_t indexCount) {
-    if (!readFbo_ || !texture || texture == white_.get()) return false;
-    const Target& t = targets_.back();
-    TexelRect r;
-    if (!texelRectOf(v, count, indices, indexCount, t.pixelW / t.view.width,
-                     t.pixelH / t.view.height, static_cast<float>(texture->getPixelsWide()),
-                     static_cast<float>(texture->getPixelsHigh()), &r))
-        return false;
-    if (static_cast<long>(r.dst[2] - r.dst[0]) * (r.dst[3] - r.dst[1]) < kMinCopyPixels)
-        return false;
-    const unsigned name = texture->glName();
-    if (!name) return false;
-    flush();
-    bindTarget(t);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, readFbo_);
-    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
-    const bool complete = glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    if (complete) {
-#ifndef __EMSCRIPTEN__  // WebGL 1 has no blit: there no ES 3 context, so no readFbo_ either
-        glBlitFramebuffer(r.src[0], r.src[1], r.src[2], r.src[3], r.dst[0], r.dst[1], r.dst[2],
-                          r.dst[3], GL_COLOR_BUFFER_BIT, GL_NEAREST);
-#endif
-        ++drawCalls_;
-    }
-    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
-    bindTarget(t);
-    return complete;
-}
-
 void GlRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, size_t vertexCount,
                                const uint16_t* indices, size_t indexCount, BlendMode blend) {
     if (!vertices || vertexCount == 0 || !indices || indexCount == 0) return;
@@ -274,11 +251,29 @@ void GlRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, size_
     if (!name) return;  // undecodable picture: draws nothing
     Texture2D* picture = texture ? texture : white_.get();
     const Fill fill = fillFor(picture, vertices, vertexCount, blend);
+    if (frameClearPending_) {
+        const Size& view = targets_.back().view;
+        if (fill == Fill::Opaque && targets_.size() == 1 && targets_.back().scissors.empty() &&
+            coversView(vertices, vertexCount, indices, indexCount, view.width, view.height))
+            frameClearPending_ = false;  // every pixel is written over
+        else
+            sendPendingClear();
+    }
     const bool nearest = texelPerPixel(texture, vertices, vertexCount);
     const Shade shade = shadeFor(vertices, vertexCount, indices, indexCount);
-    if (fill == Fill::Opaque && nearest && shade == Shade::Untinted &&
-        tryCopy(texture, vertices, vertexCount, indices, indexCount))
-        return;
+    // A picture on whole pixels with transparent surroundings is drawn only where it shows
+    // (filtered ones are left whole: their texture coordinates would round differently).
+    if (nearest && texture && fill != Fill::Opaque) {
+        const Fit fit = fitToCoverage(vertices, vertexCount, indices, indexCount,
+                                      static_cast<float>(texture->getPixelsWide()),
+                                      static_cast<float>(texture->getPixelsHigh()),
+                                      texture->coverage(), &fitVertices_, &fitIndices_);
+        if (fit == Fit::Nothing) return;
+        if (fit == Fit::Cut) {
+            vertices = fitVertices_.data(), vertexCount = fitVertices_.size();
+            indices = fitIndices_.data(), indexCount = fitIndices_.size();
+        }
+    }
     if (name != batchTexture_ || fill != batchFill_ || nearest != batchNearest_ ||
         vertices_.size() + vertexCount > kMaxBatchVertices)
         flush();
@@ -327,6 +322,7 @@ void GlRenderer::upload(unsigned target, unsigned buffer, size_t* capacity, cons
 }
 
 void GlRenderer::flush() {
+    sendPendingClear();
     if (indices_.empty()) {
         vertices_.clear();
         return;

@@ -62,7 +62,7 @@ class GlRenderer : public Renderer {
 
     // The fill path that draws less (on by default): draws that cannot show are dropped, opaque
     // pictures are drawn without blending, quads that put each texel on one pixel are sampled
-    // nearest (and copied when opaque and untinted), colour that is white or one per triangle
+    // nearest (and cut to where their picture shows), colour that is white or one per triangle
     // is not interpolated. Off, every draw is blended, filtered and shaded smooth: the
     // reference the tests compare with.
     void setFastPath(bool on) {
@@ -81,6 +81,7 @@ class GlRenderer : public Renderer {
         std::vector<Rect> scissors;  // in pixels
     };
     bool initGl();
+    void sendPendingClear();
     void bindTarget(const Target& t);
     void applyScissor(const Target& t);
     Target screenTarget() const;
@@ -92,8 +93,6 @@ class GlRenderer : public Renderer {
     bool texelPerPixel(Texture2D* texture, const Vertex* vertices, size_t count) const;
     Shade shadeFor(const Vertex* vertices, size_t count, const uint16_t* indices,
                    size_t indexCount) const;
-    bool tryCopy(Texture2D* texture, const Vertex* vertices, size_t count, const uint16_t* indices,
-                 size_t indexCount);
     static void upload(unsigned target, unsigned buffer, size_t* capacity, const void* data,
                        size_t bytes);
 
@@ -104,7 +103,6 @@ class GlRenderer : public Renderer {
     std::vector<Rect> screenScissors_;
 
     GlPrograms programs_;
-    unsigned readFbo_ = 0;  // source of picture copies; 0 where the context cannot copy
     unsigned vbo_ = 0, ibo_ = 0;
     size_t vboBytes_ = 0, iboBytes_ = 0;  // allocated sizes, kept across frames
     Ptr<Texture2D> white_;
@@ -112,11 +110,14 @@ class GlRenderer : public Renderer {
 
     std::vector<Vertex> vertices_;
     std::vector<uint16_t> indices_;
+    std::vector<Vertex> fitVertices_;  // a picture quad cut to where it shows
+    std::vector<uint16_t> fitIndices_;
     unsigned batchTexture_ = 0;
     Fill batchFill_ = Fill::Blend;
     bool batchNearest_ = false;
     Shade batchShade_ = Shade::Smooth;
     bool fastPath_ = true;
+    bool frameClearPending_ = false;  // the screen's clear at the start of the frame, not sent
     unsigned drawCalls_ = 0;
     DriverWarmUp warmUp_;
 };

@@ -64,6 +64,8 @@ Ptr<Texture2D> Texture2D::createWithImage(const Image& image, const std::string&
     auto tex = Ptr<Texture2D>(new Texture2D(image.width, image.height, name));
     tex->pixels_ = image.rgba;
     tex->opaque_ = Image::premultiply(tex->pixels_.data(), tex->pixels_.size() / 4);
+    if (!tex->opaque_)
+        tex->coverage_ = Coverage::of(tex->pixels_.data(), image.width, image.height);
     return tex;
 }
 
@@ -88,6 +90,7 @@ void Texture2D::adoptDecoded(DecodedPixels pixels) {
     if (pixels.width() != width_ || pixels.height() != height_) return;
     decoded_ = std::move(pixels);
     opaque_ = decoded_.opaque();
+    coverage_ = decoded_.coverage();
 }
 
 bool Texture2D::decodePixels() {
@@ -102,6 +105,7 @@ bool Texture2D::decodePixels() {
         return false;
     }
     opaque_ = decoded_.opaque();
+    coverage_ = decoded_.coverage();
     return true;
 }
 

@@ -64,6 +64,8 @@ class Texture2D {
     // True when every pixel is fully opaque, known once the pixels are decoded (false before,
     // and for render targets): such a picture can be drawn without blending.
     bool isOpaque() const { return opaque_; }
+    // Where the picture shows anything, known with the pixels as isOpaque is (unknown: anywhere).
+    const Coverage& coverage() const { return coverage_; }
 
     // Every texture alive in the process, and their pixel bytes: for leak checks.
     static size_t liveCount();
@@ -85,6 +87,7 @@ class Texture2D {
     bool renderTarget_ = false;
     bool broken_ = false;
     bool opaque_ = false;
+    Coverage coverage_;
     unsigned glName_ = 0;
     unsigned glGeneration_ = 0;
     // A texture being uploaded a band of rows at a time (uploadSome), not drawable yet.

@@ -73,6 +73,36 @@ TEST_F(RenderTest, QuadsOfOneTextureAndBlendShareADrawCall) {
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
+// The screen's clear waits for the frame's first draw and is left out when that draw covers
+// the screen opaquely: the frames must look as if it had been sent, also when a render target
+// is drawn into first.
+TEST_F(RenderTest, EveryFrameStartsFromBlackWhateverItDrawsFirst) {
+    const Rect whole(0, 0, 1280, 768), left(0, 0, 640, 768), small(0, 0, 10, 10);
+    const Color4B red(255, 0, 0, 255), blue(0, 0, 255, 255), green(0, 255, 0, 255);
+    auto fb = Framebuffer::create(20, 20);
+    ASSERT_NE(fb, nullptr);
+    renderer_->beginFrame(Size(1280, 768));
+    renderer_->fillRect(AffineTransform(), whole, red);  // covers: no clear needed
+    renderer_->endFrame();
+    EXPECT_TRUE(near(renderer_->readPixel(1000, 300), red));
+
+    renderer_->beginFrame(Size(1280, 768));
+    renderer_->pushTarget(fb.get());
+    renderer_->fillRect(AffineTransform(), small, green);
+    renderer_->popTarget();
+    renderer_->fillRect(AffineTransform(), left, blue);
+    renderer_->endFrame();
+    EXPECT_TRUE(near(renderer_->readPixel(100, 300), blue));
+    EXPECT_TRUE(near(renderer_->readPixel(1000, 300), Color4B(0, 0, 0, 255)));
+    renderer_->pushTarget(fb.get());
+    EXPECT_TRUE(near(renderer_->readPixel(5, 5), green));
+    renderer_->popTarget();
+
+    renderer_->beginFrame(Size(1280, 768));  // nothing drawn at all
+    renderer_->endFrame();
+    EXPECT_TRUE(near(renderer_->readPixel(100, 300), Color4B(0, 0, 0, 255)));
+}
+
 TEST_F(RenderTest, ScreenshotIsAPngOfTheWholeFrame) {
     renderer_->beginFrame(Size(1280, 768));
     renderer_->fillRect(AffineTransform(), Rect(0, 0, 640, 768), Color4B(0, 0, 255, 255));

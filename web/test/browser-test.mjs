@@ -157,20 +157,25 @@ async function main() {
       const at = toPage(s.x, s.y);
       if (s.kind === 'shot') {
         const png = await page.screenshot({ type: 'png', clip: { x: 0, y: 0, ...VIEWPORT } });
-        await writeFile(path.join(opt.out, `${s.name}.png`), png);
+        const shot = path.join(opt.out, `${s.name}.png`);
+        await writeFile(shot, png);
         const thumb = await pixels.thumb(png);
         const near = Object.entries(refs).map(([name, r]) => ({ name, scene: r.scene, d: distance(thumb, r.thumb) }))
           .sort((a, b) => a.d - b.d);
         const own = near.find((n) => n.name === s.name);
-        check(`${s.name}: ${sceneText(s.scene)} is on the canvas`,
-          spread(thumb) > 5 && own.d < SAME_SCREEN && near[0].scene === s.scene,
-          `differs from the desktop's by ${own.d.toFixed(1)}; nearest desktop screen ${near[0].name} (${near[0].d.toFixed(1)})`);
+        const blank = spread(thumb) <= 5;
+        const same = !blank && own.d < SAME_SCREEN && near[0].scene === s.scene;
+        check(`${s.name}: ${sceneText(s.scene)} is on the canvas`, same, same
+          ? `differs from the desktop's by ${own.d.toFixed(1)}`
+          : `expected ${sceneText(s.scene)} as the desktop showed it (${path.join(refsDir, `${s.name}.png`)}, a difference under ${SAME_SCREEN}); ` +
+            `saw ${blank ? 'a blank canvas' : `a screen that differs by ${own.d.toFixed(1)}`}, nearest to the desktop's ${near[0].name} ` +
+            `(${sceneText(near[0].scene)}, ${near[0].d.toFixed(1)}); the page's scene ${sceneText(await page.evaluate(() => window.seasideStats?.scene))}; screenshot ${shot}`);
         if (s.scene === 'ZQMarvoChooseLayer' && !fresh) fresh = s.name;
         if (s.scene === 'ZQMarvoChooseLayer' && journey.steps.slice(0, i).some((p) => p.kind === 'reload')) {
           const start = distance(thumb, refs[fresh].thumb);
           const saved = distance(refs[s.name].thumb, refs[fresh].thumb);
           check('a reload keeps the saved map offset', saved > SAME_SCREEN / 2 && own.d < start,
-            `the map after the reload differs by ${own.d.toFixed(1)} from the desktop's at the saved offset and by ${start.toFixed(1)} from the map at its start`);
+            `expected the map where it was left; the map after the reload differs by ${own.d.toFixed(1)} from the desktop's at the saved offset and by ${start.toFixed(1)} from the map at its start; screenshot ${shot}`);
         }
       } else if (s.kind === 'tap') {
         await page.mouse.move(at.x, at.y);
@@ -196,9 +201,12 @@ async function main() {
     }
     const clips = [...new Set(words)];
     const played = clips.filter((w) => log.has(`AudioEngine: play "${w}"`));
+    const heard = log.lines.map((l) => /^AudioEngine: play "(.*)"$/.exec(l.text)?.[1]).filter(Boolean);
     check('a word clip plays', played.length > 0, clips.length === 0
-      ? 'the desktop walk played no spoken clip'
-      : `${played.length} of the ${clips.length} spoken clips the desktop played: ${(played.length ? played : clips).join(', ')}`);
+      ? 'the desktop walk played no spoken clip to expect'
+      : played.length
+        ? `${played.length} of the ${clips.length} spoken clips the desktop played: ${played.join(', ')}`
+        : `expected one of ${clips.join(', ')} in an "AudioEngine: play" line; the page played ${heard.length ? [...new Set(heard)].join(', ') : 'nothing'}`);
 
     check('no error in the console', log.problems.length === 0, log.problems.slice(0, 10).join(' | '));
     const warnings = log.lines.filter((l) => l.type === 'warn' || l.type === 'warning');

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "stage/render/Coverage.h"
+#include "stage/render/Vertex.h"
+
+namespace stage {
+
+enum class Fit : uint8_t {
+    Whole,    // draw the quad as it is: not a plain picture quad, or cutting saves little
+    Cut,      // draw the rectangles put out instead
+    Nothing,  // the picture shows nowhere in the quad
+};
+
+// Cuts a picture quad that puts each texel on one whole pixel (unturned, unscaled, perhaps
+// mirrored) down to rectangles around the parts where its picture shows. The quad: four
+// vertices of one colour, texture coordinates spanning an axis-aligned rectangle, two triangles
+// along a diagonal; `tw`, `th` are the texture's size in texels. On Cut, `outVertices` and
+// `outIndices` hold the rectangles (replaced, their storage kept).
+Fit fitToCoverage(const Vertex* v, size_t count, const uint16_t* indices, size_t indexCount,
+                  float tw, float th, const Coverage& coverage, std::vector<Vertex>* outVertices,
+                  std::vector<uint16_t>* outIndices);
+
+}  // namespace stage

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "stage/render/Coverage.h"
+#include "stage/render/CoverageFit.h"
+
+using namespace stage;
+
+namespace {
+
+// A 40 x 40 picture, transparent but for the texels in [x0, x1) x [y0, y1).
+std::vector<uint8_t> picture(int x0, int y0, int x1, int y1) {
+    std::vector<uint8_t> px(40 * 40 * 4, 0);
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) px[(y * 40 + x) * 4 + 3] = 9;
+    return px;
+}
+
+// The picture's quad as a sprite lays it out at (ox, oy), one texel a point, rows from the top.
+void quad(Vertex v[4], float ox, float oy, bool mirrored) {
+    const float us[4] = {0, 1, 0, 1}, vs[4] = {1, 1, 0, 0};
+    for (int i = 0; i < 4; ++i) {
+        v[i] = Vertex{ox + 40 * us[i], oy + 40 * (1 - vs[i]), 200, 255, 255, 128, us[i], vs[i]};
+        if (mirrored) v[i].u = 1 - v[i].u;
+    }
+}
+
+const uint16_t kQuad[6] = {0, 1, 2, 1, 3, 2};
+
+}  // namespace
+
+TEST(Coverage, BandsHoldTheColumnsThatShow) {
+    const auto px = picture(10, 20, 14, 24);
+    const Coverage c = Coverage::of(px.data(), 40, 40);
+    ASSERT_TRUE(c.known());
+    ASSERT_EQ(c.bands().size(), 3u);  // rows 0-15, 16-31, 32-39
+    EXPECT_EQ(c.bands()[0].x0, c.bands()[0].x1);
+    EXPECT_EQ(c.bands()[1].x0, 10);
+    EXPECT_EQ(c.bands()[1].x1, 14);
+    EXPECT_EQ(c.bands()[2].x0, c.bands()[2].x1);
+    EXPECT_FALSE(Coverage().known());
+}
+
+// The cut keeps the band around the texels that show, a texel of room on either side, at the
+// same place on screen with the same texture coordinates, mirrored or not.
+TEST(Coverage, AQuadIsCutToWhereItsPictureShows) {
+    const auto px = picture(10, 20, 14, 24);
+    const Coverage c = Coverage::of(px.data(), 40, 40);
+    for (const bool mirrored : {false, true}) {
+        Vertex v[4];
+        quad(v, 100, 50, mirrored);
+        std::vector<Vertex> out;
+        std::vector<uint16_t> idx;
+        ASSERT_EQ(fitToCoverage(v, 4, kQuad, 6, 40, 40, c, &out, &idx), Fit::Cut);
+        ASSERT_EQ(out.size(), 4u);
+        ASSERT_EQ(idx.size(), 6u);
+        for (const Vertex& p : out) {
+            const float texelX = p.u * 40, texelY = p.v * 40;
+            EXPECT_TRUE(texelX == 9 || texelX == 15) << texelX;
+            EXPECT_TRUE(texelY == 16 || texelY == 32) << texelY;
+            // The point that showed this texel before the cut.
+            EXPECT_FLOAT_EQ(p.x, 100 + (mirrored ? 40 - texelX : texelX));
+            EXPECT_FLOAT_EQ(p.y, 50 + 40 - texelY);
+            EXPECT_EQ(p.r, 200);
+            EXPECT_EQ(p.a, 128);
+        }
+    }
+}
+
+TEST(Coverage, QuadsThatShowNothingOrAlmostEverythingAreNotCut) {
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> px;
+        Fit fit;
+    } cases[] = {
+        {"all transparent", picture(0, 0, 0, 0), Fit::Nothing},
+        {"shows nearly everywhere", picture(1, 1, 39, 39), Fit::Whole},
+        {"a corner", picture(0, 0, 3, 3), Fit::Cut},
+    };
+    for (const Case& k : cases) {
+        const Coverage c = Coverage::of(k.px.data(), 40, 40);
+        Vertex v[4];
+        quad(v, 0, 0, false);
+        std::vector<Vertex> out;
+        std::vector<uint16_t> idx;
+        EXPECT_EQ(fitToCoverage(v, 4, kQuad, 6, 40, 40, c, &out, &idx), k.fit) << k.what;
+    }
+    // Not a whole quad: left as it is.
+    const auto px = picture(10, 20, 14, 24);
+    const Coverage c = Coverage::of(px.data(), 40, 40);
+    Vertex v[4];
+    quad(v, 0, 0, false);
+    std::vector<Vertex> out;
+    std::vector<uint16_t> idx;
+    const uint16_t oneTriangleTwice[6] = {0, 1, 2, 0, 1, 2};
+    EXPECT_EQ(fitToCoverage(v, 4, oneTriangleTwice, 6, 40, 40, c, &out, &idx), Fit::Whole);
+    v[3].r = 7;  // colour varies
+    EXPECT_EQ(fitToCoverage(v, 4, kQuad, 6, 40, 40, c, &out, &idx), Fit::Whole);
+}
