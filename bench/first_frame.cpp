@@ -56,7 +56,6 @@ double timedFrame(stage::Director* director, const std::function<void()>& before
     director->mainLoop(kStep);
     glFinish();
     const auto end = Clock::now();
-    if (getenv("PHASES")) fprintf(stderr, "FRAME %.2f\n", std::chrono::duration<double, std::milli>(end - start).count());
     nextStart = start + std::chrono::duration_cast<Clock::duration>(
                             std::chrono::duration<double, std::milli>(kFrameBudgetMs));
     return std::chrono::duration<double, std::milli>(end - start).count();

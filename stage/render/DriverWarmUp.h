@@ -15,12 +15,12 @@ class Renderer;
 // white, one colour a triangle or shaded across it, and the copy of a big opaque picture.
 // That takes milliseconds a kind, and lands on the first frame of the scene that first needs it.
 // These draws make every kind once, a few a frame from the renderer's second frame on: batches
-// as triangles of no area, the copy as black onto the frame before the frame's clear, so
-// nothing shows.
+// as triangles of no area, the copy as black ahead of the frame's own drawing (its clear or
+// its opaque backdrop covers it), so nothing shows.
 class DriverWarmUp {
   public:
     // Inside a frame, on the screen target whose pixels per design point are `scaleX`,
-    // `scaleY`, before the frame is cleared: sends the next `count` warm-up draws. True, with
+    // `scaleY`, before the frame's own drawing: sends the next `count` warm-up draws. True, with
     // the pictures it made let go, on the first frame after all of them were sent.
     bool drawSome(Renderer& renderer, float scaleX, float scaleY, size_t count);
     bool done() const { return finished_; }
