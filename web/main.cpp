@@ -1,5 +1,7 @@
 // Seaside Words in a browser tab: the same game and host screens as the desktop window, on the
 // page's canvas, with the asset pack preloaded at /assets and the settings in IndexedDB.
+#include <emscripten.h>
+
 #include <cstdio>
 
 #include "AppDelegate.h"
@@ -13,6 +15,16 @@
 #include "stage/io/FileUtils.h"
 #include "stage/io/UserDefault.h"
 #include "web/stage/platform/WebRunner.h"
+
+// clang-format off
+// A line for whoever looks at the page, in place of the game that cannot start.
+EM_JS(void, seaside_page_message, (const char* text), {
+    var line = document.getElementById("status");
+    if (!line) return;
+    line.textContent = UTF8ToString(text);
+    line.style.display = "block";
+});
+// clang-format on
 
 namespace {
 
@@ -41,6 +53,7 @@ void start() {
     std::string why;
     if (!page->runner.open(&why)) {
         stage::log("web: the game cannot run here: %s", why.c_str());
+        seaside_page_message("This browser cannot show the game (it needs WebGL).");
         return;
     }
     stage::host::Host::useDesktop(page->host.backend());

@@ -5,6 +5,7 @@
 #include <emscripten/html5.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "stage/base/Log.h"
@@ -74,7 +75,9 @@ bool makeContext(std::string* why) {
     EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, contextAttribs);
     if (surface == EGL_NO_SURFACE || context == EGL_NO_CONTEXT ||
         !eglMakeCurrent(display, surface, surface, context)) {
-        *why = "no WebGL context (error 0x" + std::to_string(eglGetError()) + ")";
+        char code[16];
+        std::snprintf(code, sizeof code, "0x%04x", static_cast<unsigned>(eglGetError()));
+        *why = std::string("no WebGL context (EGL error ") + code + ")";
         return false;
     }
     return true;
