@@ -1,6 +1,6 @@
 #include "stage/render/GlRenderer.h"
 
-#include <GLES2/gl2.h>
+#include <GLES3/gl3.h>
 
 #include <algorithm>
 #include <cmath>
@@ -57,6 +57,7 @@ std::unique_ptr<GlRenderer> GlRenderer::create(int frameWidth, int frameHeight,
 
 bool GlRenderer::initGl() {
     if (!programs_.init()) return false;
+    es3_ = GlPrograms::isEs3Context();
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ibo_);
 
@@ -106,6 +107,18 @@ void GlRenderer::beginFrame(const Size& designSize) {
         frameClearPending_ = true;
     else
         clear(Color4F(0, 0, 0, 1));
+}
+
+// A tiling GPU would otherwise load the last frame's pixels, which the clear spares it; telling
+// it they are not needed spares it the same.
+void GlRenderer::skipPendingClear() {
+    frameClearPending_ = false;
+#ifndef __EMSCRIPTEN__  // WebGL 1 has no invalidation; there the context is never ES 3 either
+    if (!es3_) return;
+    bindTarget(targets_.front());
+    const GLenum colour = screenFbo_ ? GL_COLOR_ATTACHMENT0 : GL_COLOR;
+    glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &colour);
+#endif
 }
 
 void GlRenderer::sendPendingClear() {
@@ -255,7 +268,7 @@ void GlRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, size_
         const Size& view = targets_.back().view;
         if (fill == Fill::Opaque && targets_.size() == 1 && targets_.back().scissors.empty() &&
             coversView(vertices, vertexCount, indices, indexCount, view.width, view.height))
-            frameClearPending_ = false;  // every pixel is written over
+            skipPendingClear();  // every pixel is written over
         else
             sendPendingClear();
     }

@@ -82,6 +82,7 @@ class GlRenderer : public Renderer {
     };
     bool initGl();
     void sendPendingClear();
+    void skipPendingClear();
     void bindTarget(const Target& t);
     void applyScissor(const Target& t);
     Target screenTarget() const;
@@ -118,6 +119,7 @@ class GlRenderer : public Renderer {
     Shade batchShade_ = Shade::Smooth;
     bool fastPath_ = true;
     bool frameClearPending_ = false;  // the screen's clear at the start of the frame, not sent
+    bool es3_ = false;                // an OpenGL ES 3 context
     unsigned drawCalls_ = 0;
     DriverWarmUp warmUp_;
 };

@@ -101,6 +101,7 @@ TEST_F(RenderTest, EveryFrameStartsFromBlackWhateverItDrawsFirst) {
     renderer_->beginFrame(Size(1280, 768));  // nothing drawn at all
     renderer_->endFrame();
     EXPECT_TRUE(near(renderer_->readPixel(100, 300), Color4B(0, 0, 0, 255)));
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 TEST_F(RenderTest, ScreenshotIsAPngOfTheWholeFrame) {
