@@ -79,14 +79,21 @@ struct WebCase {
         fs::create_symlink("../outside.txt", root + "/leak.txt");
         fs::create_directory_symlink("..", root + "/up");
     }
+
+    // The web root and the catalogue on one server, on a free port.
+    testing::AssertionResult serve(const Scenario& s) {
+        std::string error;
+        if (!server.serveWebRoot(root, &error) ||
+            !server.start(0, s.assetRoot() + "/moreapp/server", &error))
+            return testing::AssertionFailure() << error;
+        return testing::AssertionSuccess();
+    }
 };
 
 TEST(PromoServer, ServesTheWebRootWithItsMediaTypesBesideTheCatalogue) {
     Scenario s;
     WebCase web(s);
-    std::string error;
-    ASSERT_TRUE(web.server.serveWebRoot(web.root, &error)) << error;
-    ASSERT_TRUE(web.server.start(0, s.assetRoot() + "/moreapp/server", &error)) << error;
+    ASSERT_TRUE(web.serve(s));
     httplib::Client client("127.0.0.1", web.server.port());
     const struct {
         const char* path;
@@ -120,9 +127,7 @@ TEST(PromoServer, ServesTheWebRootWithItsMediaTypesBesideTheCatalogue) {
 TEST(PromoServer, NeverServesAFileOutsideTheWebRoot) {
     Scenario s;
     WebCase web(s);
-    std::string error;
-    ASSERT_TRUE(web.server.serveWebRoot(web.root, &error)) << error;
-    ASSERT_TRUE(web.server.start(0, s.assetRoot() + "/moreapp/server", &error)) << error;
+    ASSERT_TRUE(web.serve(s));
     httplib::Client client("127.0.0.1", web.server.port());
     client.set_url_encode(false);  // the paths go out exactly as written here
     const char* refused[] = {"/../outside.txt",
@@ -144,6 +149,7 @@ TEST(PromoServer, NeverServesAFileOutsideTheWebRoot) {
     }
 
     promo::PromoHttpServer bare;
+    std::string error;
     EXPECT_FALSE(bare.serveWebRoot(web.root + "/games/none", &error));
     EXPECT_NE(error.find("no index.html in"), std::string::npos) << error;
 }

@@ -62,6 +62,15 @@ std::string compare(const Frame& plain, const Frame& fast) {
     return msg.str();
 }
 
+// The opaque full-screen picture the hand-made scenes below are drawn over.
+bool addBackdrop(const stage::Ptr<stage::Scene>& scene) {
+    auto backdrop = stage::Sprite::create("publicImage/loadingbg.jpg");
+    if (!backdrop) return false;
+    backdrop->setPosition(640, 384);
+    scene->addChild(backdrop);
+    return true;
+}
+
 struct TourScene {
     const char* name;  // null: scene number `value`
     std::function<stage::Ptr<stage::Scene>()> build;
@@ -117,10 +126,7 @@ TEST(FillPath, SkipsWhatCannotShowAndDrawsOpaquePicturesApart) {
     harness::Scenario s;
     if (!s.canDraw()) GTEST_SKIP() << "no headless OpenGL ES here";
     auto scene = stage::Scene::create();
-    auto backdrop = stage::Sprite::create("publicImage/loadingbg.jpg");
-    ASSERT_NE(backdrop, nullptr);
-    backdrop->setPosition(640, 384);
-    scene->addChild(backdrop);
+    ASSERT_TRUE(addBackdrop(scene));
     auto hidden = stage::Sprite::create("publicImage/loadingbg.jpg");
     hidden->setOpacity(0);
     hidden->setPosition(600, 300);
@@ -175,10 +181,7 @@ TEST(FillPath, TurnedTintedAndMirroredPicturesLookTheSameOnBothPaths) {
     harness::Scenario s;
     if (!s.canDraw()) GTEST_SKIP() << "no headless OpenGL ES here";
     auto scene = stage::Scene::create();
-    auto backdrop = stage::Sprite::create("publicImage/loadingbg.jpg");
-    ASSERT_NE(backdrop, nullptr);
-    backdrop->setPosition(640, 384);
-    scene->addChild(backdrop);
+    ASSERT_TRUE(addBackdrop(scene));
     const char* pictures[] = {"publicImage/pubback.png", "s187spider/s187Closed.png",
                               "s187spider/s187Bg1.png", "publicImage/loadingbg.jpg"};
     for (int i = 0; i < 120; ++i) {
