@@ -226,17 +226,4 @@ HttpResponse HttpClient::fetch(const HttpRequest& request) {
     return response;
 }
 
-void HttpClient::deliver(const HttpRequest& request, HttpResponse response) {
-    if (!response.succeed)
-        log("HttpClient: GET %s failed: %s", request.url.c_str(), response.errorBuffer.c_str());
-    if (request.onResponse) {
-        Director::getInstance()->runOnMainThread(
-            [alive = alive_, handler = request.onResponse, response = std::move(response)] {
-                if (alive->load()) handler(response);
-            });
-    }
-    std::lock_guard<std::mutex> lock(mutex_);
-    inFlight_ = 0;
-}
-
 }  // namespace stage

@@ -1,8 +1,7 @@
 #include "stage/ui/ScreenDensity.h"
 
-#include <SDL.h>
-
 #include "stage/base/Singletons.h"
+#include "stage/ui/DisplayDpi.h"
 
 namespace stage {
 
@@ -23,13 +22,8 @@ Density& current() {
 
 float ScreenDensity::dpi() {
     Density& d = current();
-    // A window on a real display: ask it once, unless the runner has said already.
-    if (!d.known && SDL_WasInit(SDL_INIT_VIDEO) != 0) {
-        float diagonal = 0;
-        if (SDL_GetDisplayDPI(0, &diagonal, nullptr, nullptr) == 0 && diagonal > 0)
-            d.value = diagonal;
-        d.known = true;
-    }
+    // Asked once, unless the runner has said already.
+    if (!d.known) d.known = askDisplayDpi(&d.value);
     return d.value;
 }
 

@@ -112,18 +112,4 @@ HttpResponse HttpClient::fetch(const HttpRequest&) {
     return HttpResponse();  // unused here: run() fetches asynchronously
 }
 
-void HttpClient::deliver(const HttpRequest& request, HttpResponse response) {
-    response.tag = request.tag;
-    response.url = request.url;
-    if (!response.succeed)
-        log("HttpClient: GET %s failed: %s", request.url.c_str(), response.errorBuffer.c_str());
-    if (request.onResponse) {
-        Director::getInstance()->runOnMainThread(
-            [alive = alive_, handler = request.onResponse, response = std::move(response)] {
-                if (alive->load()) handler(response);
-            });
-    }
-    inFlight_ = 0;
-}
-
 }  // namespace stage
