@@ -1,6 +1,10 @@
 #include "harness/Scenario.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <stdlib.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -8,6 +12,7 @@
 
 #include "AppDelegate.h"
 #include "HostEntryPoints.h"
+#include "ZQHttpSingleton.h"
 #include "stage/base/Clock.h"
 #include "stage/base/Log.h"
 #include "stage/base/Random.h"
@@ -26,6 +31,22 @@
 namespace harness {
 
 namespace {
+
+// A loopback port that is taken but refuses every connection: the game's built-in promotion
+// address may have a real server behind it on this machine (a player's ./seaside play), and a
+// test reaches only the servers it starts itself.
+int refusingPort(int* socketOut) {
+    *socketOut = socket(AF_INET, SOCK_STREAM, 0);
+    if (*socketOut < 0) return 0;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (bind(*socketOut, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+        getsockname(*socketOut, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+        return 0;
+    return ntohs(address.sin_port);
+}
 
 std::string makeTempDir() {
     std::error_code ec;
@@ -65,6 +86,8 @@ Scenario::Scenario(Options options) : options_(std::move(options)) {
     stage::host::Host::useRecording(host_);
     runner_ = std::make_unique<stage::HeadlessRunner>();
     if (options_.draw) runner_->setDrawEveryFrame(true);
+    if (const int port = refusingPort(&refusingSocket_))
+        ZQHttpSingleton::setServerAddress("http://127.0.0.1:" + std::to_string(port));
 }
 
 Scenario::~Scenario() {
@@ -74,6 +97,7 @@ Scenario::~Scenario() {
     app_.reset();
     runner_.reset();
     stage::host::Host::reset();
+    if (refusingSocket_ >= 0) close(refusingSocket_);
     if (!writable_.empty()) {
         std::error_code ec;
         std::filesystem::remove_all(writable_, ec);

@@ -176,6 +176,7 @@ class Scenario {
     unsigned frames_ = 0;
     std::unique_ptr<stage::HeadlessRunner> runner_;
     std::unique_ptr<AppDelegate> app_;
+    int refusingSocket_ = -1;  // holds the port the game's promotion address points at
 };
 
 }  // namespace harness
