@@ -68,6 +68,7 @@ class AudioEngine {
   private:
     struct Impl;
     explicit AudioEngine(bool inBackground);
+    static void install(bool openInBackground);
     bool openDeviceAndChannels();
     // Whether the device is open, after waiting for a background opening.
     bool device() const;

@@ -15,20 +15,18 @@ std::unique_ptr<AudioEngine>& instanceSlot() {
 
 }  // namespace
 
+void AudioEngine::install(bool openInBackground) {
+    static const SingletonReset resetHook(&AudioEngine::reset);
+    instanceSlot().reset(new AudioEngine(openInBackground));
+}
+
 AudioEngine* AudioEngine::getInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) {
-        static const SingletonReset resetHook(&AudioEngine::reset);
-        slot.reset(new AudioEngine(false));
-    }
-    return slot.get();
+    if (!instanceSlot()) install(false);
+    return instanceSlot().get();
 }
 
 void AudioEngine::openInBackground() {
-    auto& slot = instanceSlot();
-    if (slot) return;
-    static const SingletonReset resetHook(&AudioEngine::reset);
-    slot.reset(new AudioEngine(true));
+    if (!instanceSlot()) install(true);
 }
 
 void AudioEngine::reset() {

@@ -13,8 +13,6 @@ namespace {
 // Width and height of each size class, the commonest first: neither a power of two (most
 // pictures), both (the plain-colour texel), one of them.
 constexpr int kSizes[4][2] = {{3, 3}, {1, 1}, {3, 1}, {1, 3}};
-// Side of the copied picture: over the renderer's smallest copy, not a power of two.
-constexpr int kCopySide = 130;
 
 Ptr<Texture2D> solid(int width, int height, uint8_t grey, uint8_t alpha) {
     Image image;
@@ -36,23 +34,6 @@ void DriverWarmUp::makePictures() {
         pictures_.push_back(solid(size[0], size[1], 255, 255));
         pictures_.push_back(solid(size[0], size[1], 255, 128));
     }
-    black_ = solid(kCopySide, kCopySide, 0, 255);
-}
-
-// A whole-pixel opaque quad, which the renderer copies rather than draws.
-void DriverWarmUp::drawCopy(Renderer& renderer, float scaleX, float scaleY) {
-    if (!black_) return;
-    const float side = static_cast<float>(kCopySide);
-    Vertex v[4];
-    for (int i = 0; i < 4; ++i) {
-        const float x = (i & 1) ? side : 0.f, y = (i & 2) ? side : 0.f;
-        v[i].x = x / scaleX;
-        v[i].y = y / scaleY;
-        v[i].u = x / side;
-        v[i].v = 1.f - y / side;
-    }
-    const uint16_t indices[6] = {0, 1, 2, 1, 3, 2};
-    renderer.drawTriangles(black_.get(), v, 4, indices, 6, BlendMode::Normal);
 }
 
 void DriverWarmUp::drawBatch(Renderer& renderer, float scaleX, float scaleY, size_t kind) {
@@ -91,16 +72,11 @@ bool DriverWarmUp::drawSome(Renderer& renderer, float scaleX, float scaleY, size
     if (next_ >= kKinds) {
         // The last draws were sent to GL with the frame before, so their pictures can go now.
         pictures_.clear();
-        black_ = nullptr;
         finished_ = true;
         return true;
     }
-    for (; count > 0 && next_ < kKinds; --count, ++next_) {
-        if (next_ == 0)
-            drawCopy(renderer, scaleX, scaleY);
-        else
-            drawBatch(renderer, scaleX, scaleY, next_ - 1);
-    }
+    for (; count > 0 && next_ < kKinds; --count, ++next_)
+        drawBatch(renderer, scaleX, scaleY, next_);
     return false;
 }
 

@@ -12,11 +12,10 @@ class Renderer;
 
 // A software GL driver (llvmpipe) compiles code for each kind of batch the first time one is
 // drawn: texture sizes of and off powers of two, opaque, blended or added, nearest or filtered,
-// white, one colour a triangle or shaded across it, and the copy of a big opaque picture.
+// white, one colour a triangle or shaded across it.
 // That takes milliseconds a kind, and lands on the first frame of the scene that first needs it.
-// These draws make every kind once, a few a frame from the renderer's second frame on: batches
-// as triangles of no area, the copy as black ahead of the frame's own drawing (its clear or
-// its opaque backdrop covers it), so nothing shows.
+// These draws make every kind once, a few a frame from the renderer's second frame on, as
+// triangles of no area, so nothing shows.
 class DriverWarmUp {
   public:
     // Inside a frame, on the screen target whose pixels per design point are `scaleX`,
@@ -26,15 +25,13 @@ class DriverWarmUp {
     bool done() const { return finished_; }
 
   private:
-    // The copy, then per size class: 3 colourings x 3 fills x 2 filters.
+    // Per size class: 3 colourings x 3 fills x 2 filters.
     static constexpr size_t kPerSizeClass = 3 * 3 * 2;
-    static constexpr size_t kKinds = 1 + 4 * kPerSizeClass;
+    static constexpr size_t kKinds = 4 * kPerSizeClass;
     void makePictures();
-    void drawCopy(Renderer& renderer, float scaleX, float scaleY);
     void drawBatch(Renderer& renderer, float scaleX, float scaleY, size_t kind);
 
     std::vector<Ptr<Texture2D>> pictures_;  // [size class * 2 + translucent]
-    Ptr<Texture2D> black_;                  // opaque, big enough to be copied
     size_t next_ = 0;
     unsigned framesSeen_ = 0;
     bool made_ = false;
