@@ -5,12 +5,11 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 #include <thread>
 
 #include "stage/audio/EffectDecoder.h"
+#include "stage/audio/SoundFiles.h"
 #include "stage/base/Log.h"
-#include "stage/io/FileUtils.h"
 
 namespace stage {
 
@@ -40,7 +39,7 @@ struct AudioEngine::Impl {
     std::thread opener;                        // opening the device in the background
     std::unique_ptr<EffectDecoder> decoder = std::make_unique<EffectDecoder>();  // preloads
     std::map<std::string, Mix_Music*> music;  // asset path -> opened music
-    std::set<std::string> bad;                // paths already reported as missing or undecodable
+    SoundFiles files;                         // missing or undecodable ones reported once
     std::vector<unsigned> channelOwner;       // channel -> handle last started on it
     std::map<unsigned, int> channelOf;        // handle -> channel
     unsigned nextHandle = 1;
@@ -69,25 +68,6 @@ struct AudioEngine::Impl {
         }
     }
 
-    bool reportOnce(const std::string& path, const char* what, const char* detail) {
-        if (bad.insert(path).second)
-            stage::log("AudioEngine: %s \"%s\"%s%s", what, path.c_str(), detail ? ": " : "",
-                       detail ? detail : "");
-        return false;
-    }
-
-    // Existing asset file for `path`, or "" (reported once).
-    std::string resolve(const std::string& path) {
-        if (bad.count(path)) return "";
-        FileUtils* files = FileUtils::getInstance();
-        const std::string full = files->fullPathForFilename(path);
-        if (full.empty() || !files->isFileExist(full)) {
-            reportOnce(path, "missing sound", nullptr);
-            return "";
-        }
-        return full;
-    }
-
     Mix_Chunk* chunk(const std::string& path) {
         const auto it = chunks.find(path);
         if (it != chunks.end()) return it->second;
@@ -97,13 +77,13 @@ struct AudioEngine::Impl {
         // can fail now and then): one that failed on the worker is tried again here.
         if (decoder->isPending(path)) c = decoder->take(path, &error);
         if (!c) {
-            const std::string full = resolve(path);
+            const std::string full = files.resolve(path);
             if (full.empty()) return nullptr;
             c = Mix_LoadWAV(full.c_str());
             if (!c) error = Mix_GetError();
         }
         if (!c) {
-            reportOnce(path, "cannot decode", error.c_str());
+            files.reportOnce(path, "cannot decode", error.c_str());
             return nullptr;
         }
         chunks[path] = c;
@@ -113,18 +93,18 @@ struct AudioEngine::Impl {
     // Decoded on the decoder's worker; the first play collects it.
     void preloadChunk(const std::string& path) {
         if (chunks.count(path) || decoder->isPending(path)) return;
-        const std::string full = resolve(path);
+        const std::string full = files.resolve(path);
         if (!full.empty()) decoder->queue(path, full);
     }
 
     Mix_Music* track(const std::string& path) {
         const auto it = music.find(path);
         if (it != music.end()) return it->second;
-        const std::string full = resolve(path);
+        const std::string full = files.resolve(path);
         if (full.empty()) return nullptr;
         Mix_Music* m = Mix_LoadMUS(full.c_str());
         if (!m) {
-            reportOnce(path, "cannot decode", Mix_GetError());
+            files.reportOnce(path, "cannot decode", Mix_GetError());
             return nullptr;
         }
         music[path] = m;
@@ -195,7 +175,7 @@ void AudioEngine::preloadBackgroundMusic(const std::string& path) {
     if (device()) {
         impl_->track(path);
     } else {
-        impl_->resolve(path);
+        impl_->files.resolve(path);
     }
 }
 
@@ -203,7 +183,7 @@ void AudioEngine::playBackgroundMusic(const std::string& path, bool loop) {
     record("playMusic", path, 0, loop);
     Impl& s = *impl_;
     if (!device()) {
-        const bool found = !s.resolve(path).empty();
+        const bool found = !s.files.resolve(path).empty();
         s.currentMusic = found ? path : "";
         s.musicPlaying = found;
         s.musicPaused = false;
@@ -281,7 +261,7 @@ void AudioEngine::preloadEffect(const std::string& path) {
     if (device()) {
         impl_->preloadChunk(path);
     } else {
-        impl_->resolve(path);
+        impl_->files.resolve(path);
     }
 }
 
@@ -290,7 +270,7 @@ unsigned AudioEngine::playEffect(const std::string& path, bool loop) {
     unsigned handle = 0;
     if (!device()) {
         // No device: hand out a handle for an existing file so callers behave the same.
-        if (!s.resolve(path).empty()) handle = s.nextHandle++;
+        if (!s.files.resolve(path).empty()) handle = s.nextHandle++;
     } else if (Mix_Chunk* c = s.chunk(path)) {
         s.forgetFinished();
         const int ch = s.freeChannel();
@@ -354,7 +334,7 @@ void AudioEngine::resumeAllEffects() {
 void AudioEngine::unloadEffect(const std::string& path) {
     record("unloadEffect", path);
     Impl& s = *impl_;
-    s.bad.erase(path);  // a file fixed since may be tried again
+    s.files.forget(path);
     if (s.decoder->isPending(path)) {
         std::string error;
         if (Mix_Chunk* c = s.decoder->take(path, &error)) Mix_FreeChunk(c);

@@ -7,11 +7,10 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <set>
 
 #include "stage/audio/AudioEngine.h"
+#include "stage/audio/SoundFiles.h"
 #include "stage/base/Log.h"
-#include "stage/io/FileUtils.h"
 
 // clang-format off
 EM_JS(int, seaside_audio_init, (), {
@@ -207,26 +206,13 @@ EM_JS(void, seaside_audio_volume, (int music, float volume), {
 namespace stage {
 
 struct AudioEngine::Impl {
-    std::set<std::string> bad;  // paths already reported as missing
+    SoundFiles files;  // missing ones reported once
     unsigned nextHandle = 1;
     std::string currentMusic;
     bool musicPlaying = false;  // bookkeeping for when there is no Web Audio
     bool musicPaused = false;
     float musicVolume = 1.0f;
     float effectsVolume = 1.0f;
-
-    // Existing asset file for `path`, or "" (reported once).
-    std::string resolve(const std::string& path) {
-        if (bad.count(path)) return "";
-        FileUtils* files = FileUtils::getInstance();
-        const std::string full = files->fullPathForFilename(path);
-        if (full.empty() || !files->isFileExist(full)) {
-            if (bad.insert(path).second)
-                stage::log("AudioEngine: missing sound \"%s\"", path.c_str());
-            return "";
-        }
-        return full;
-    }
 };
 
 // The browser opens its audio context at once; there is nothing to wait for.
@@ -247,14 +233,14 @@ AudioEngine::~AudioEngine() {
 
 void AudioEngine::preloadBackgroundMusic(const std::string& path) {
     record("preloadMusic", path);
-    const std::string full = impl_->resolve(path);
+    const std::string full = impl_->files.resolve(path);
     if (deviceOpen_ && !full.empty()) seaside_audio_preload(path.c_str(), full.c_str());
 }
 
 void AudioEngine::playBackgroundMusic(const std::string& path, bool loop) {
     record("playMusic", path, 0, loop);
     Impl& s = *impl_;
-    const std::string full = s.resolve(path);
+    const std::string full = s.files.resolve(path);
     bool playing = !full.empty();
     if (deviceOpen_) {
         if (playing)
@@ -308,14 +294,14 @@ void AudioEngine::setBackgroundMusicVolume(float volume) {
 
 void AudioEngine::preloadEffect(const std::string& path) {
     record("preloadEffect", path);
-    const std::string full = impl_->resolve(path);
+    const std::string full = impl_->files.resolve(path);
     if (deviceOpen_ && !full.empty()) seaside_audio_preload(path.c_str(), full.c_str());
 }
 
 unsigned AudioEngine::playEffect(const std::string& path, bool loop) {
     Impl& s = *impl_;
     unsigned handle = 0;
-    const std::string full = s.resolve(path);
+    const std::string full = s.files.resolve(path);
     if (!full.empty()) {
         // Without Web Audio a handle is still given, so callers behave the same.
         if (!deviceOpen_ ||
@@ -358,7 +344,7 @@ void AudioEngine::resumeAllEffects() {
 
 void AudioEngine::unloadEffect(const std::string& path) {
     record("unloadEffect", path);
-    impl_->bad.erase(path);  // a file fixed since may be tried again
+    impl_->files.forget(path);
     if (deviceOpen_) seaside_audio_unload(path.c_str());
 }
 
