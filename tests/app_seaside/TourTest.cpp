@@ -108,12 +108,18 @@ std::vector<tour::Step> leftOnTheMap() {
 tour::Section journey(990, "zz-journey", intoTheSpiderGameAndBack);
 tour::Section stray(991, "zz-stray", leftOnTheMap);
 
-TEST(TourJourneys, EverySectionMustEndOnTheHomeScreen) {
+// Walks through the whole game, from its home screen.
+class BootedWalk : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(s.boot()); }
     harness::Scenario s;
-    ASSERT_TRUE(s.boot());
     stage::HeadlessRunner runner;
     tour::EventLog events;
-    tour::TourRunner walk(runner, events, s.writablePath());
+    tour::TourRunner walk{runner, events, s.writablePath()};
+};
+class TourJourneys : public BootedWalk {};
+
+TEST_F(TourJourneys, EverySectionMustEndOnTheHomeScreen) {
     ASSERT_TRUE(tour::onHomeScreen());
 
     // Into the spider game by its house and home again.
@@ -165,12 +171,9 @@ namespace browser {
 
 // The walk the browser test replays, recorded here: the screens it meets, in order, and the
 // frames it counts from the reload on.
-TEST(WebJourney, OpensEveryGameAndComesBackAndAfterAReloadFindsTheMapWhereItWasLeft) {
-    harness::Scenario s;
-    ASSERT_TRUE(s.boot());
-    stage::HeadlessRunner runner;
-    tour::EventLog events;
-    tour::TourRunner walk(runner, events, s.writablePath());
+class WebJourney : public BootedWalk {};
+
+TEST_F(WebJourney, OpensEveryGameAndComesBackAndAfterAReloadFindsTheMapWhereItWasLeft) {
     tour::StepRecord record;
     walk.record(&record);
     const std::vector<tour::Step> steps = tour::webJourney();
