@@ -14,6 +14,7 @@
 #include "ScenePreload.h"
 #include "ZQMainLayer.h"
 #include "ZQMarvoChooseLayer.h"
+#include "stage/io/AssetParts.h"
 #include "stage/sprite/Sprite.h"
 
 namespace {
@@ -76,13 +77,25 @@ bool SKLoading::init(int sceneValue) {
     }
     // The backdrop's 1.5 s are spent getting the next scene's pictures ready. The scene is
     // built in the backdrop's last frame, so that its own first frame only enters and draws it.
+    folders_ = ScenePreload::allFoldersOf(sceneValue);
+    stage::AssetParts::fetch(folders_);
     preload_ = ScenePreload::start(sceneValue);
-    const float frame = 1.0f / 60;
-    runAction(stage::Sequence::create(stage::DelayTime::create(kBackdropSeconds - frame),
-                                      stage::CallFunc::create([this] { built_ = buildTarget(); }),
-                                      stage::DelayTime::create(frame),
-                                      stage::CallFunc::create([this] { replace(); })));
+    runAction(stage::Sequence::create(stage::DelayTime::create(kBackdropSeconds - kFrame),
+                                      stage::CallFunc::create([this] { buildWhenReady(); })));
     return true;
+}
+
+// The page in a browser may still be downloading the scene's pictures and sounds (a game comes
+// when it is first opened): the backdrop stays, frame by frame, until they are in.
+void SKLoading::buildWhenReady() {
+    if (!stage::AssetParts::ready(folders_)) {
+        runAction(stage::Sequence::create(stage::DelayTime::create(kFrame),
+                                          stage::CallFunc::create([this] { buildWhenReady(); })));
+        return;
+    }
+    built_ = buildTarget();
+    runAction(stage::Sequence::create(stage::DelayTime::create(kFrame),
+                                      stage::CallFunc::create([this] { replace(); })));
 }
 
 stage::Ptr<stage::Scene> SKLoading::buildTarget() const {

@@ -2,15 +2,17 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "SceneNumbers.h"
 #include "stage/render/TexturePreloader.h"
 #include "stage/stage.h"
 
-// The loading screen: shows its backdrop for 1.5 s, then builds the scene of its scene number
-// and replaces the running scene with it (no transition; callers usually wrap the loading scene
-// in the standard fade, see StandardFade.h).
+// The loading screen: shows its backdrop for 1.5 s (longer while the scene's asset parts are
+// still on their way, see stage::AssetParts), then builds the scene of its scene number and
+// replaces the running scene with it (no transition; callers usually wrap the loading scene in
+// the standard fade, see StandardFade.h).
 class SKLoading : public stage::Layer {
   public:
     // How long the backdrop shows before the scene is built.
@@ -54,8 +56,11 @@ class SKLoading : public stage::Layer {
   private:
     // The target scene, or the fallback when it cannot be built.
     stage::Ptr<stage::Scene> buildTarget() const;
+    void buildWhenReady();
 
+    static constexpr float kFrame = 1.0f / 60;
     int SCENE_VALUE = 0;
+    std::vector<std::string> folders_;  // what the scene reads, asked of the asset parts
     std::shared_ptr<stage::TexturePreloader> preload_;
     stage::Ptr<stage::Scene> built_;  // built a frame before the switch
 };

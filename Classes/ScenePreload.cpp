@@ -11,21 +11,25 @@ constexpr double kUploadBudgetSeconds = 0.004;
 
 struct SceneFolders {
     int value;
-    std::vector<std::string> folders;
+    std::vector<std::string> folders;  // its pictures
+    std::vector<std::string> others;   // the rest it reads: sounds, another game's lists
 };
 
-// The games share the base layer's pictures in publicImage/ (home button, word sheet).
+// The games share the base layer's pictures in publicImage/ (home button, word sheet) and the
+// spoken words in publicAudio/; the pool and the supermarket borrow from the ice-cream shop.
 const std::vector<SceneFolders>& table() {
     static const std::vector<SceneFolders> rows = {
-        {scenes::kHome, {"mainScene/", "publicImage/"}},
-        {scenes::kBeach, {"s189sandbeach/", "publicImage/"}},
-        {scenes::kLevelMap, {"ChooseGameLayer/", "publicImage/"}},
-        {scenes::kDressUp, {"s184chooseClothes/", "publicImage/"}},
-        {scenes::kSupermarket, {"s188supermarket/", "publicImage/"}},
-        {scenes::kIcecream, {"s186icecream/", "publicImage/"}},
-        {scenes::kSwimming, {"s185swimming/", "publicImage/"}},
-        {scenes::kSpider, {"s187spider/", "publicImage/"}},
-        {scenes::kQuiz, {"Restaurant/", "winGame/", "publicImage/"}},
+        {scenes::kHome, {"mainScene/", "publicImage/"}, {}},
+        {scenes::kBeach, {"s189sandbeach/", "publicImage/"}, {"publicAudio/"}},
+        {scenes::kLevelMap, {"ChooseGameLayer/", "publicImage/"}, {}},
+        {scenes::kDressUp, {"s184chooseClothes/", "publicImage/"}, {"publicAudio/"}},
+        {scenes::kSupermarket,
+         {"s188supermarket/", "publicImage/"},
+         {"s186icecream/", "publicAudio/"}},
+        {scenes::kIcecream, {"s186icecream/", "publicImage/"}, {"publicAudio/"}},
+        {scenes::kSwimming, {"s185swimming/", "publicImage/"}, {"s186icecream/"}},
+        {scenes::kSpider, {"s187spider/", "publicImage/"}, {"publicAudio/"}},
+        {scenes::kQuiz, {"Restaurant/", "winGame/", "publicImage/"}, {"Word/", "publicAudio/"}},
     };
     return rows;
 }
@@ -58,6 +62,16 @@ void ScenePreload::releaseAfterEntry(std::shared_ptr<stage::TexturePreloader> pr
 std::vector<std::string> ScenePreload::foldersOf(int sceneValue) {
     for (const SceneFolders& row : table())
         if (row.value == sceneValue) return row.folders;
+    return {};
+}
+
+std::vector<std::string> ScenePreload::allFoldersOf(int sceneValue) {
+    for (const SceneFolders& row : table()) {
+        if (row.value != sceneValue) continue;
+        std::vector<std::string> all = row.folders;
+        all.insert(all.end(), row.others.begin(), row.others.end());
+        return all;
+    }
     return {};
 }
 

@@ -13,6 +13,9 @@ class ScenePreload {
     // Asset folders whose pictures scene number `sceneValue` draws (its own, and the shared
     // ones); empty for a number without a scene.
     static std::vector<std::string> foldersOf(int sceneValue);
+    // Every asset folder scene number `sceneValue` reads: its pictures', its sounds' and any
+    // other game's it borrows from.
+    static std::vector<std::string> allFoldersOf(int sceneValue);
     // Starts preloading the pictures of scene number `sceneValue`; the director pumps it each
     // frame until it is done. Never null.
     static std::shared_ptr<stage::TexturePreloader> start(int sceneValue);

@@ -1,5 +1,6 @@
 // Seaside Words in a browser tab: the same game and host screens as the desktop window, on the
-// page's canvas, with the asset pack preloaded at /assets and the settings in IndexedDB.
+// page's canvas, with the asset pack's core preloaded at /assets, its parts downloaded after it
+// (web/app/PartLoader) and the settings in IndexedDB.
 #include <emscripten.h>
 
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include "AppDelegate.h"
 #include "app/BrowserStorage.h"
 #include "app/PageStats.h"
+#include "app/PartLoader.h"
 #include "host/DesktopHostApp.h"
 #include "host/VolumeControl.h"
 #include "stage/base/Log.h"
@@ -56,6 +58,7 @@ void start() {
         seaside_page_message("This browser cannot show the game (it needs WebGL).");
         return;
     }
+    web::PartLoader::start(kAssets);
     stage::host::Host::useDesktop(page->host.backend());
     page->host.attach();
     stage::AppHandlers handlers;

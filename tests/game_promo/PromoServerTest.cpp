@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "PromoFixtures.h"
@@ -122,6 +123,62 @@ TEST(PromoServer, ServesTheWebRootWithItsMediaTypesBesideTheCatalogue) {
     const auto icon = client.Get("/icons/" + web.server.icons().front());
     ASSERT_TRUE(icon);
     EXPECT_EQ(icon->get_header_value("Content-Type"), "image/png");
+}
+
+// The page's big files go out compressed when the browser takes it (copies the build made
+// beside them, never one older than the file), and a file the browser already has costs a 304.
+TEST(PromoServer, SendsCompressedCopiesAndValidators) {
+    namespace fs = std::filesystem;
+    Scenario s;
+    WebCase web(s);
+    writeFile(web.root + "/seaside.wasm.br", "wasm in brotli");
+    writeFile(web.root + "/seaside.wasm.gz", "wasm in gzip");
+    writeFile(web.root + "/index.html.br", "page in brotli");
+    writeFile(web.root + "/seaside.data.br", "stale");
+    fs::last_write_time(web.root + "/seaside.data.br",
+                        fs::last_write_time(web.root + "/seaside.data") - std::chrono::hours(1));
+    ASSERT_TRUE(web.serve(s));
+    httplib::Client client("127.0.0.1", web.server.port());
+    client.set_decompress(false);
+    const struct {
+        const char* path;
+        const char* accept;
+        const char* encoding;
+        std::string body;
+    } cases[] = {
+        {"/seaside.wasm", "gzip, deflate, br", "br", "wasm in brotli"},
+        {"/seaside.wasm", "gzip", "gzip", "wasm in gzip"},
+        {"/seaside.wasm", "br;q=0, gzip", "gzip", "wasm in gzip"},
+        {"/seaside.wasm", "", "", std::string("\0asm\1\0\0\0", 8)},
+        {"/index.html", "br", "br", "page in brotli"},
+        {"/seaside.data", "br", "", "pack"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " for " + c.accept);
+        const auto res = client.Get(c.path, {{"Accept-Encoding", c.accept}});
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, 200);
+        EXPECT_EQ(res->get_header_value("Content-Encoding"), c.encoding);
+        EXPECT_EQ(res->body, c.body);
+    }
+
+    const auto first = client.Get("/seaside.data");
+    ASSERT_TRUE(first);
+    const std::string tag = first->get_header_value("ETag");
+    ASSERT_FALSE(tag.empty());
+    const auto again = client.Get("/seaside.data", {{"If-None-Match", tag}});
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->status, 304);
+    EXPECT_TRUE(again->body.empty());
+    const auto zipped =
+        client.Get("/seaside.wasm", {{"If-None-Match", tag}, {"Accept-Encoding", "br"}});
+    ASSERT_TRUE(zipped);
+    EXPECT_EQ(zipped->status, 200);
+    writeFile(web.root + "/seaside.data", "a new pack");
+    const auto changed = client.Get("/seaside.data", {{"If-None-Match", tag}});
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(changed->status, 200);
+    EXPECT_EQ(changed->body, "a new pack");
 }
 
 TEST(PromoServer, NeverServesAFileOutsideTheWebRoot) {

@@ -13,6 +13,7 @@
 #include "ZQMainLayer.h"
 #include "ZQUmeng.h"
 #include "ZQUserSingleton.h"
+#include "stage/io/AssetParts.h"
 #include "stage/stage.h"
 
 using harness::Scenario;
@@ -189,6 +190,28 @@ TEST(SceneFlow, TheLoadingScreenBuildsItsSceneAFrameBeforeTheSwitch) {
     s.advance(1.0 / 60);
     EXPECT_NE(s.find(9005), nullptr);
     EXPECT_EQ(builds, 1);
+}
+
+// A scene whose asset parts are still on their way (the page downloads a game when it is first
+// opened) is built once they are in, not before; the backdrop shows meanwhile. The parts asked
+// for are everything the scene reads, the ice-cream shop's lists it borrows included.
+TEST(SceneFlow, TheLoadingScreenWaitsForTheScenesAssetParts) {
+    Scenario s;
+    bool arrived = false;
+    std::vector<std::string> asked;
+    stage::AssetParts::setSource({[&asked](const std::vector<std::string>& f) { asked = f; },
+                                  [&arrived](const std::vector<std::string>&) { return arrived; }});
+    standIn(6, 9006);
+    s.run(SKLoading::scene(6));
+    EXPECT_EQ(asked, (std::vector<std::string>{"s188supermarket/", "publicImage/", "s186icecream/",
+                                               "publicAudio/"}));
+    s.advance(4.0);
+    EXPECT_NE(layerOnStage<SKLoading>(s), nullptr);
+    EXPECT_EQ(s.find(9006), nullptr);
+    arrived = true;
+    s.advance(2.0 / 60);
+    EXPECT_NE(s.find(9006), nullptr);
+    stage::AssetParts::setSource({});
 }
 
 // A scene that fails to build does not leave the child on the backdrop: the level map comes up

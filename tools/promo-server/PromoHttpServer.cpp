@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 namespace promo {
@@ -115,14 +116,34 @@ void PromoHttpServer::route() {
         // Last, so the catalogue and its icons keep their own routes.
         http_->Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
             const auto file = web_.find(req.path);
-            std::string data;
-            if (!file || !readWhole(file->path.string(), &data)) {
+            if (!file) {
                 res.status = 404;
                 return;
             }
-            // A rebuilt page is picked up by a plain reload.
+            const WebRoot::Body body =
+                WebRoot::bodyFor(*file, req.get_header_value("Accept-Encoding"));
+            // A rebuilt page is picked up by a plain reload; an unchanged one costs a 304.
             res.set_header("Cache-Control", "no-cache");
-            res.set_content(data, file->type);
+            res.set_header("ETag", body.etag);
+            res.set_header("Vary", "Accept-Encoding");
+            if (req.get_header_value("If-None-Match") == body.etag) {
+                res.status = 304;
+                return;
+            }
+            std::string data;
+            if (!readWhole(body.path.string(), &data)) {
+                res.status = 404;
+                return;
+            }
+            if (*body.encoding) res.set_header("Content-Encoding", body.encoding);
+            // Through a provider of known length: httplib would compress a text body again on
+            // its own, over the encoding chosen here.
+            auto shared = std::make_shared<std::string>(std::move(data));
+            res.set_content_provider(
+                shared->size(), file->type,
+                [shared](size_t offset, size_t length, httplib::DataSink& sink) {
+                    return sink.write(shared->data() + offset, length);
+                });
         });
     }
     http_->set_error_handler([](const httplib::Request&, httplib::Response& res) {

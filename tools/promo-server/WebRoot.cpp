@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace promo {
 
@@ -25,6 +26,7 @@ constexpr MediaType kMediaTypes[] = {
     {".wasm", "application/wasm"},
     {".data", "application/octet-stream"},
     {".json", "application/json; charset=utf-8"},
+    {".webmanifest", "application/manifest+json; charset=utf-8"},
     {".css", "text/css; charset=utf-8"},
     {".txt", "text/plain; charset=utf-8"},
     {".png", "image/png"},
@@ -79,6 +81,52 @@ std::optional<WebRoot::File> WebRoot::find(const std::string& requestPath) const
     const fs::path real = fs::canonical(path, ec);
     if (ec || !within(root_, real) || !fs::is_regular_file(real, ec)) return std::nullopt;
     return File{real, typeOf(real.filename().string())};
+}
+
+namespace {
+
+// True when the Accept-Encoding value lists `coding` without refusing it (q=0).
+bool accepts(const std::string& header, const std::string& coding) {
+    size_t start = 0;
+    while (start < header.size()) {
+        size_t end = header.find(',', start);
+        if (end == std::string::npos) end = header.size();
+        std::string item = header.substr(start, end - start);
+        start = end + 1;
+        item.erase(std::remove(item.begin(), item.end(), ' '), item.end());
+        const size_t semi = item.find(';');
+        const std::string name = item.substr(0, semi);
+        if (name != coding) continue;
+        if (semi == std::string::npos) return true;
+        const std::string params = item.substr(semi + 1);
+        return !(params == "q=0" || params == "q=0.0" || params == "q=0.00" || params == "q=0.000");
+    }
+    return false;
+}
+
+}  // namespace
+
+WebRoot::Body WebRoot::bodyFor(const File& file, const std::string& acceptEncoding) {
+    Body body{file.path, "", ""};
+    std::error_code ec;
+    const auto fileTime = fs::last_write_time(file.path, ec);
+    for (const auto& [coding, suffix] : {std::pair{"br", ".br"}, std::pair{"gzip", ".gz"}}) {
+        if (!accepts(acceptEncoding, coding)) continue;
+        fs::path copy = file.path;
+        copy += suffix;
+        std::error_code copyEc;
+        if (!fs::is_regular_file(copy, copyEc) || fs::last_write_time(copy, copyEc) < fileTime ||
+            copyEc)
+            continue;
+        body.path = copy;
+        body.encoding = coding;
+        break;
+    }
+    const auto size = fs::file_size(body.path, ec);
+    const auto time = fs::last_write_time(body.path, ec).time_since_epoch().count();
+    body.etag = "\"" + std::to_string(size) + "-" + std::to_string(time) +
+                (*body.encoding ? std::string("-") + body.encoding : "") + "\"";
+    return body;
 }
 
 const char* WebRoot::typeOf(const std::string& fileName) {

@@ -15,6 +15,13 @@ class WebRoot {
         std::filesystem::path path;
         const char* type;
     };
+    // What goes out for a file: itself or a compressed copy made beside it by the build
+    // ("seaside.wasm.br", ".gz"), and its validator.
+    struct Body {
+        std::filesystem::path path;
+        const char* encoding;  // "br", "gzip" or "" for the file as it is
+        std::string etag;
+    };
 
     // False, with `error` set, when the folder has no index.html to serve.
     bool open(const std::string& folder, std::string* error);
@@ -22,6 +29,11 @@ class WebRoot {
 
     // "/" and folders give their index.html; nothing when the path names no file of the root.
     std::optional<File> find(const std::string& requestPath) const;
+
+    // The body for a file to a client that accepts `acceptEncoding` (the request's header): a
+    // compressed copy when the client takes it and the copy is at least as new as the file. The
+    // entity tag changes with the body's size, time and encoding.
+    static Body bodyFor(const File& file, const std::string& acceptEncoding);
 
     // The media type for a file name, by its extension ("application/octet-stream" if unknown).
     static const char* typeOf(const std::string& fileName);

@@ -11,6 +11,9 @@ import path from 'node:path';
 import { startServer } from './lib/server.mjs';
 import { Console, VIEWPORT, findChromium, launch } from './lib/browser.mjs';
 import { Pixels, distance, spread } from './lib/pixels.mjs';
+import { FIXED_VISIT_MS, loadTimes } from './lib/loadtime.mjs';
+import { PHONE, designToPhone, touch } from './lib/phone.mjs';
+import { pageChecks, noWebGLCheck } from './lib/pagechecks.mjs';
 
 const { values: opt } = parseArgs({
   options: {
@@ -18,6 +21,7 @@ const { values: opt } = parseArgs({
     manifests: { type: 'string' }, out: { type: 'string' }, chromium: { type: 'string' },
     'desktop-bench': { type: 'string', multiple: true, default: [] },
     'desktop-startup': { type: 'string' },
+    'load-mbit': { type: 'string', default: '4' },
   },
 });
 for (const need of ['root', 'server', 'journey', 'manifests', 'out'])
@@ -34,6 +38,8 @@ const sceneText = (s) => SCENES[s] ?? s;
 // A screen this close to the desktop's (mean colour difference, 0..255) is the same screen.
 const SAME_SCREEN = 20;
 const SAMPLE_MS = 3000;
+// The home screen's music, asked for before the first touch lets audio start.
+const HOME_MUSIC = 'mainScene/audio/homebackmusic.ogg';
 
 const results = [];
 function check(name, ok, detail = '') {
@@ -117,7 +123,9 @@ async function main() {
   let page = null;
   let log = null;
   try {
+    await noWebGLCheck(chrome.browser, server.url, check);
     page = await chrome.browser.newPage();
+    await page.setViewport(PHONE);
     log = new Console(page);
     const pixels = await Pixels.open(chrome.browser);
     const refs = {};
@@ -154,9 +162,9 @@ async function main() {
       // The desktop's pause since the last step, and time to settle when the scene is new.
       await waitFrames(page, Math.max(pageFrame + s.frame - prevFrame, arrived ? now + 15 : 0), step);
       prevFrame = s.frame;
-      const at = toPage(s.x, s.y);
+      const at = designToPhone(s.x, s.y);
       if (s.kind === 'shot') {
-        const png = await page.screenshot({ type: 'png', clip: { x: 0, y: 0, ...VIEWPORT } });
+        const png = await page.screenshot({ type: 'png', clip: { x: 0, y: 0, width: PHONE.width, height: PHONE.height } });
         const shot = path.join(opt.out, `${s.name}.png`);
         await writeFile(shot, png);
         const thumb = await pixels.thumb(png);
@@ -177,18 +185,8 @@ async function main() {
           check('a reload keeps the saved map offset', saved > SAME_SCREEN / 2 && own.d < start,
             `expected the map where it was left; the map after the reload differs by ${own.d.toFixed(1)} from the desktop's at the saved offset and by ${start.toFixed(1)} from the map at its start; screenshot ${shot}`);
         }
-      } else if (s.kind === 'tap') {
-        await page.mouse.move(at.x, at.y);
-        await page.mouse.down();
-        await page.mouse.up();
-      } else if (s.kind === 'press') {
-        await page.mouse.move(at.x, at.y);
-        await page.mouse.down();
-      } else if (s.kind === 'move') {
-        await page.mouse.move(at.x, at.y);
-      } else if (s.kind === 'release') {
-        await page.mouse.move(at.x, at.y);
-        await page.mouse.up();
+      } else {
+        await touch(page, s.kind, at);
       }
       if ((s.kind === 'tap' || s.kind === 'release') && s.scene === 'ZQMarvoChooseLayer') lastHouseTap = log.mark();
       pageFrame = await page.evaluate(() => window.seasideStats.frames);
@@ -197,6 +195,11 @@ async function main() {
         await log.waitFor('AudioEngine: Web Audio running', { from: 0, timeoutMs: 5000, step: 'audio after the first touch' })
           .then(() => check('Web Audio runs after the first touch', true))
           .catch((e) => check('Web Audio runs after the first touch', false, e.message));
+        // The tap's own click and the music asked for before it, heard once the touch ended.
+        for (const clip of [`play "${journey.effects[0]}"`, `music "${HOME_MUSIC}"`])
+          await log.waitFor(`AudioEngine: ${clip}`, { from: 0, timeoutMs: 5000, step: 'the first tap' })
+            .then(() => check(`the first tap: AudioEngine: ${clip}`, true))
+            .catch((e) => check(`the first tap: AudioEngine: ${clip}`, false, e.message));
       }
     }
     const clips = [...new Set(words)];
@@ -208,7 +211,10 @@ async function main() {
         ? `${played.length} of the ${clips.length} spoken clips the desktop played: ${played.join(', ')}`
         : `expected one of ${clips.join(', ')} in an "AudioEngine: play" line; the page played ${heard.length ? [...new Set(heard)].join(', ') : 'nothing'}`);
 
-    check('no error in the console', log.problems.length === 0, log.problems.slice(0, 10).join(' | '));
+    await pageChecks({ page, log, journey, check, out: opt.out, pixels, refs });
+    // With the network off the promotion board's downloads fail, as they should.
+    const problems = log.problems.filter((p) => !/^request failed: .*\/(goods|icons)\/.*ERR_INTERNET_DISCONNECTED/.test(p));
+    check('no error in the console', problems.length === 0, problems.slice(0, 10).join(' | '));
     const warnings = log.lines.filter((l) => l.type === 'warn' || l.type === 'warning');
     if (warnings.length) console.log(`note: ${warnings.length} console warnings, the first: ${warnings[0].text}`);
   } catch (e) {
@@ -228,6 +234,13 @@ async function main() {
     await frameTimes(server.url, journey, bench).catch((e) => {
       failure = e;
       check('the benchmark', false, e.message);
+    });
+  }
+  if (!failure) {
+    bench.load = await loadTimes({ chromium: findChromium(opt.chromium), url: server.url, journey,
+      mbit: Number(opt['load-mbit']), toPage, sceneNames: sceneText }).catch((e) => {
+      failure = e;
+      check('the load benchmark', false, e.message);
     });
   }
   await server.stop();
@@ -293,13 +306,25 @@ async function report(bench, desktop, desktopStartupMs) {
     console.log(`  page load to the first frame ${fmt(bench.firstFrameMs, 0)} ms, the desktop program's start to its first frame ${fmt(desktopStartupMs, 0)} ms: ratio ${fmt(startRatio, 1)}`);
     console.log(`  page load to the home screen's first frame ${fmt(bench.homeFrameMs, 0)} ms (after the intro's title card)`);
   }
+  reportLoad(bench.load);
   console.log('  ms per frame   CPU: browser  desktop  ratio   whole frame: browser  desktop  ratio');
   for (const r of rows)
     console.log(`  ${r.scene.padEnd(12)} ${fmt(r.browserWorkMs).padStart(14)} ${fmt(r.desktopWorkMs).padStart(8)} ${fmt(r.workRatio, 1).padStart(6)} ${fmt(r.browserFrameMs).padStart(22)} ${fmt(r.desktopFrameMs).padStart(8)} ${fmt(r.frameRatio, 1).padStart(6)}`);
   const file = path.join(opt.out, 'bench.json');
   await writeFile(file, JSON.stringify({ firstFrameMs: bench.firstFrameMs, desktopStartupMs, startupRatio: startRatio,
-    homeFrameMs: bench.homeFrameMs, rows }, null, 2) + '\n');
+    homeFrameMs: bench.homeFrameMs, load: bench.load ?? null, rows }, null, 2) + '\n');
   console.log(`  (${file})`);
+}
+
+// Before the pack was split and made smaller, a 4-Mbit/s line took 26.3 s to the home screen, for
+// a 10.6-MB data file (8.8 MB with brotli).
+function reportLoad(load) {
+  if (!load) return;
+  const mb = (b) => (b / 1e6).toFixed(2);
+  console.log(`  load over ${load.mbit} Mbit/s from an empty cache: the home screen at ${(load.homeMs / 1000).toFixed(1)} s after ${mb(load.homeBytes)} MB (before: 26.3 s, 10.6 MB)`);
+  for (const g of load.games)
+    console.log(`    ${g.name.padEnd(30)} tap to first frame ${(g.ms / 1000).toFixed(1)} s (${((g.ms - FIXED_VISIT_MS) / 1000).toFixed(1)} s beyond the fade and loading screen)`);
+  console.log(`    ${mb(load.bytes)} MB over the line in all`);
 }
 
 main().catch((e) => { console.error(e); process.exitCode = 1; });

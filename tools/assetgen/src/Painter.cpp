@@ -376,6 +376,9 @@ void Painter::run(const std::vector<Command>& commands, std::vector<std::string>
             continue;
         }
         cairo_save(cr_);
+        // op=clear: the shape cuts a transparent hole instead of painting.
+        for (const auto& t : tokens)
+            if (t == "op=clear") cairo_set_operator(cr_, CAIRO_OPERATOR_CLEAR);
         try {
             def->run(ctx, Args(tokens));
         } catch (const std::exception& e) {

@@ -1,9 +1,11 @@
 // The browser's AudioEngine: the same interface as the SDL2_mixer one, on Web Audio. Files come
 // from the preloaded file system and the browser decodes them (MP3 and Ogg alike); decoded
-// buffers are kept per path. Browsers let audio start only after a user gesture, so the context
-// is made at once and resumed on the first pointer, touch or key event; music asked for before
-// then starts as soon as the context runs, effects asked for before then are dropped (a word
-// said seconds late would be said about the wrong thing).
+// buffers are kept per path. Browsers let audio start only after a user gesture (for a finger
+// that is the touch's end, not its start), so the context is made at once and resumed on the
+// first touch end, click or key; music asked for before then starts as soon as the context runs.
+// Effects asked for while it is starting (the click of that very tap) are kept for a moment;
+// those asked for before any gesture are dropped (a word said seconds late would be said about
+// the wrong thing).
 #include <emscripten.h>
 
 #include <algorithm>
@@ -15,7 +17,10 @@
 // clang-format off
 EM_JS(int, seaside_audio_init, (), {
     if (Module.seasideAudio) return Module.seasideAudio.ctx ? 1 : 0;
-    var a = { ctx: null, buffers: {}, voices: {}, music: null, announced: false };
+    var a = { ctx: null, buffers: {}, voices: {}, music: null, announced: false, unlocking: false };
+    // Effects asked for this long before the context runs still play.
+    var keepMs = 1000;
+    var gestures = ['touchend', 'pointerup', 'mousedown', 'click', 'keydown'];
     Module.seasideAudio = a;
     var Ctx = window.AudioContext || window.webkitAudioContext;
     if (!Ctx) return 0;
@@ -98,22 +103,26 @@ EM_JS(int, seaside_audio_init, (), {
         a.halt(v);
         if (!v.music) delete a.voices[v.handle];
     };
+    // In the capture phase, so the context is asked to start before the game hears the event.
     var unlock = function() {
-        if (!a.running()) a.ctx.resume().then(a.onRunning, function() {});
+        if (a.running()) return;
+        a.unlocking = true;
+        a.ctx.resume().then(a.onRunning, function() {});
     };
     a.onRunning = function() {
         if (!a.running() || a.announced) return;
         a.announced = true;
-        ['pointerdown', 'mousedown', 'touchstart', 'keydown'].forEach(function(t) {
-            window.removeEventListener(t, unlock, true);
-        });
+        gestures.forEach(function(t) { window.removeEventListener(t, unlock, true); });
         out('AudioEngine: Web Audio running');
         a.kick(a.music);
+        var now = performance.now();
+        Object.keys(a.voices).forEach(function(h) {
+            var v = a.voices[h];
+            if (now - v.askedAt <= keepMs) a.kick(v); else a.stop(v);
+        });
     };
     a.ctx.onstatechange = a.onRunning;
-    ['pointerdown', 'mousedown', 'touchstart', 'keydown'].forEach(function(t) {
-        window.addEventListener(t, unlock, true);
-    });
+    gestures.forEach(function(t) { window.addEventListener(t, unlock, true); });
     setTimeout(a.onRunning, 0);
     return 1;
 });
@@ -128,8 +137,9 @@ EM_JS(int, seaside_audio_play_effect, (unsigned handle, const char* path, const 
     var p = UTF8ToString(path);
     var e = a.load(p, UTF8ToString(full));
     if (e.failed) return 0;
-    if (!a.running()) return 1;
-    var v = { handle: handle, path: p, entry: e, loop: !!loop, offset: 0, music: false };
+    if (!a.running() && !a.unlocking) return 1;
+    var v = { handle: handle, path: p, entry: e, loop: !!loop, offset: 0, music: false,
+              askedAt: performance.now() };
     a.voices[handle] = v;
     a.kick(v);
     return 1;

@@ -20,6 +20,13 @@ EM_JS(void, seaside_canvas_origin, (double* left, double* top), {
     HEAPF64[left >> 3] = r.left;
     HEAPF64[top >> 3] = r.top;
 });
+// The page shows its turn picture in place of the game (web/shell.html).
+EM_JS(int, seaside_page_portrait, (), {
+    return Module.seasidePortrait && Module.seasidePortrait() ? 1 : 0;
+});
+EM_JS(void, seaside_page_goodbye, (), {
+    if (Module.seasideGoodbye) Module.seasideGoodbye();
+});
 // clang-format on
 
 namespace stage {
@@ -208,8 +215,7 @@ void WebRunner::listen() {
     emscripten_set_visibilitychange_callback(
         this, EM_TRUE, [](int, const EmscriptenVisibilityChangeEvent* e, void* user) -> EM_BOOL {
             auto* self = static_cast<WebRunner*>(user);
-            if (e->hidden && self->app_.enterBackground) self->app_.enterBackground();
-            if (!e->hidden && self->app_.enterForeground) self->app_.enterForeground();
+            self->setAway(e->hidden, self->portrait_);
             return EM_FALSE;
         });
 }
@@ -227,16 +233,30 @@ bool WebRunner::run(const AppHandlers& app, FrameObserver afterFrame) {
     return true;
 }
 
+void WebRunner::setAway(bool hidden, bool portrait) {
+    const bool wasAway = hidden_ || portrait_;
+    if (portrait != portrait_)
+        log(portrait ? "web: portrait, the game waits" : "web: landscape, the game goes on");
+    hidden_ = hidden;
+    portrait_ = portrait;
+    const bool away = hidden_ || portrait_;
+    if (away && !wasAway && app_.enterBackground) app_.enterBackground();
+    if (!away && wasAway && app_.enterForeground) app_.enterForeground();
+}
+
 void WebRunner::frame(void* user) {
     auto* self = static_cast<WebRunner*>(user);
     Director* director = Director::getInstance();
+    const bool portrait = seaside_page_portrait() != 0;
+    if (portrait != self->portrait_) self->setAway(self->hidden_, portrait);
     const double start = emscripten_get_now();
     self->updateFrameSize();
     director->mainLoopRealTime();
     if (self->afterFrame_) self->afterFrame_(emscripten_get_now() - start);
     if (director->isEnded()) {
-        log("WebRunner: the director ended; the page stops");
+        log("WebRunner: the director ended; the page says goodbye");
         emscripten_cancel_main_loop();
+        seaside_page_goodbye();
     }
 }
 

@@ -18,7 +18,9 @@ class GlRenderer;
 // CSS size times the device pixel ratio, and the 1280 x 768 design space is stretched over it
 // (exact fit) as in the desktop window. The left mouse button is touch 0, touches are fingers
 // from 1; Escape and Backspace are the back key, other keys go to the app under the desktop's
-// names ("M", "+", "Keypad -"); the page hidden and shown again are background and foreground.
+// names ("M", "+", "Keypad -"); the page hidden, or turned to portrait (the page shows its turn
+// picture), is the background, and shown again in landscape the foreground. When the director
+// ends, the page shows its goodbye screen.
 class WebRunner {
   public:
     // Called after each frame with the time it took (ms).
@@ -43,6 +45,8 @@ class WebRunner {
     static void frame(void* self);
     void updateFrameSize();
     void listen();
+    // Background while the page is hidden or in portrait, foreground when neither.
+    void setAway(bool hidden, bool portrait);
 
     AppHandlers app_;
     FrameObserver afterFrame_;
@@ -52,6 +56,8 @@ class WebRunner {
     double cssLeft_ = 0, cssTop_ = 0;  // the canvas in the viewport
     int pixelsW_ = 0, pixelsH_ = 0;
     bool mouseDown_ = false;
+    bool hidden_ = false;
+    bool portrait_ = false;
     FingerIds fingers_;
 };
 
