@@ -25,17 +25,9 @@ async function settle(page, frames = 20) {
 const shot = (page) => page.screenshot({ type: 'png', clip: { x: 0, y: 0, width: page.viewport().width, height: page.viewport().height } });
 const shown = (page, selector) => page.$eval(selector, (e) => getComputedStyle(e).display !== 'none');
 
-// The last tap on the level map that opened a game, and that game: the map comes back at the
-// offset saved by that tap, so the same point opens it again.
-function lastHouseTap(journey) {
-  let found = null;
-  journey.steps.forEach((s, i) => {
-    if (s.scene !== 'ZQMarvoChooseLayer' || (s.kind !== 'tap' && s.kind !== 'release')) return;
-    const next = journey.steps.slice(i + 1).find((n) => n.scene !== 'ZQMarvoChooseLayer' && n.scene !== 'SKLoading');
-    if (next && next.scene !== 'ZQMainLayer') found = { at: s, scene: next.scene };
-  });
-  return found;
-}
+// The dress-up house, where the level map shows it at its start (the map starts there again
+// whenever it is left by its home button or the back key, as the walk leaves it last).
+const HOUSE = { at: { x: 1050, y: 330 }, scene: 'changeClothesLayer' };
 
 async function run(name, check, body) {
   try {
@@ -48,7 +40,7 @@ async function run(name, check, body) {
 
 export async function pageChecks({ page, log, journey, check, out, pixels }) {
   const bigButton = journey.steps.find((s) => s.kind === 'tap' && s.scene === 'ZQMainLayer');
-  const house = lastHouseTap(journey);
+  const house = HOUSE;
   const toMap = async (step) => {
     if ((await sceneNow(page)) !== 'ZQMainLayer') await waitScene(page, 'ZQMainLayer', step);
     await settle(page);
