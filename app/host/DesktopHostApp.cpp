@@ -23,7 +23,6 @@ struct NoticeAnswer {
 constexpr NoticeAnswer kNotices[] = {
     {kHostMainActivityClass, "sendMSG_PlayGameVedio", "The game's video would play here", false},
     {kHostMainActivityClass, "sendMSG_toMore", "More apps from the maker", true},
-    {kHostUserPluginClass, "sendMSG_openUsercenter", "The parents' user centre", true},
 };
 
 }  // namespace
@@ -32,7 +31,10 @@ DesktopHostApp::DesktopHostApp(AnalyticsSink analytics)
     : host_(std::make_shared<stage::host::DesktopHost>()),
       overlay_(HostOverlay::create()),
       analytics_(std::make_shared<stage::host::AnalyticsLog>()),
-      sink_(std::move(analytics)) {
+      sink_(std::move(analytics)),
+      volume_(std::make_shared<VolumeControl>(overlay_.get())),
+      playTime_(std::make_shared<PlayTimeFile>()),
+      photos_(std::make_shared<Photos>()) {
     if (!sink_) {
         auto file = analytics_;
         sink_ = [file](const stage::host::HostCall& call) { return file->append(call); };
@@ -41,7 +43,17 @@ DesktopHostApp::DesktopHostApp(AnalyticsSink analytics)
 }
 
 void DesktopHostApp::attach() {
-    stage::Director::getInstance()->setNotificationNode(overlay_);
+    stage::Director* director = stage::Director::getInstance();
+    director->setNotificationNode(overlay_);
+    stage::WeakPtr<HostOverlay> overlay = overlay_;
+    director->setBackKeyFirst([overlay] {
+        auto open = overlay.lock();
+        return open && open->backKey();
+    });
+}
+
+void DesktopHostApp::setFilesSaved(std::function<void()> saved) {
+    playTime_->setSaved(std::move(saved));
 }
 
 void DesktopHostApp::answerAll() {
@@ -69,6 +81,19 @@ void DesktopHostApp::answerAll() {
             return true;
         });
     }
+    host_->on(kHostUserPluginClass, "sendMSG_openUsercenter", "()V",
+              [overlay, volume = volume_, playTime = playTime_, photos = photos_](const auto&) {
+                  overlay->guard([=] {
+                      GrownUpsCorner::Parts parts;
+                      parts.volume = volume.get();
+                      parts.playTime = playTime.get();
+                      parts.photos = photos->newestFirst;
+                      parts.photosWhere = photos->where;
+                      parts.download = photos->download;
+                      overlay->openCorner(std::move(parts));
+                  });
+                  return true;
+              });
     host_->on(kHostMainActivityClass, "sendMSG_UpdateMediaImages", "(Ljava/lang/String;)V",
               [overlay](const stage::host::HostCall& call) {
                   const std::string path =
@@ -77,7 +102,13 @@ void DesktopHostApp::answerAll() {
                   return true;
               });
     host_->on(kHostMainActivityClass, "sendMSG_UmengAnalytics", "(Ljava/lang/String;I)V",
-              [sink = sink_](const stage::host::HostCall& call) { return sink(call); });
+              [sink = sink_, playTime = playTime_](const stage::host::HostCall& call) {
+                  if (call.args.size() == 2 && std::holds_alternative<std::string>(call.args[0]) &&
+                      std::holds_alternative<int>(call.args[1]))
+                      playTime->message(std::get<std::string>(call.args[0]),
+                                        std::get<int>(call.args[1]));
+                  return sink(call);
+              });
     host_->on(kHostMainActivityClass, "isNetWorkOk", "()Z", [](const auto&) { return true; });
 }
 

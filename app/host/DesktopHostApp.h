@@ -5,6 +5,8 @@
 #include <string>
 
 #include "host/HostOverlay.h"
+#include "host/PlayTimeFile.h"
+#include "host/VolumeControl.h"
 #include "stage/host/AnalyticsLog.h"
 #include "stage/host/DesktopHost.h"
 
@@ -12,7 +14,8 @@ namespace desktop {
 
 // Plays the phone host app's part on the desktop: answers every host call the game makes
 // through the desktop backend of stage/host. The intro video is a title card, the close
-// question an on-screen yes/no, the other screens brief notices; analytics messages go to
+// question an on-screen yes/no, the user centre the grown-ups' corner behind the gate, the other
+// screens brief notices; analytics messages count the play time and go to
 // "analytics.log" in the writable folder unless another sink is given (the browser page logs
 // them); the network is always there. The game's entry points
 // are delivered on the rendering thread through the director's queue.
@@ -29,6 +32,24 @@ class DesktopHostApp {
     void attach();
     HostOverlay* overlay() const { return overlay_.get(); }
     const std::string& analyticsPath() const { return analytics_->path(); }
+    // The sound keys, and the corner's sound row.
+    VolumeControl& volume() { return *volume_; }
+    PlayTimeFile& playTime() { return *playTime_; }
+
+    // Where the corner finds the photos (full paths, newest first), how it names that place,
+    // and, where there is one, how it hands a photo over (the browser's download).
+    struct Photos {
+        std::function<std::vector<std::string>()> newestFirst;
+        std::string where;
+        std::function<void(const std::string& path)> download;
+    };
+    void setPhotos(Photos photos) { *photos_ = std::move(photos); }
+    // Runs after the host writes a file of its own (the browser copies the folder then).
+    void setFilesSaved(std::function<void()> saved);
+
+    // The program goes to the background (or ends) and comes back: play time stops and restarts.
+    void enterBackground() { playTime_->pause(); }
+    void enterForeground() { playTime_->resume(); }
 
   private:
     void answerAll();
@@ -37,6 +58,10 @@ class DesktopHostApp {
     stage::Ptr<HostOverlay> overlay_;
     std::shared_ptr<stage::host::AnalyticsLog> analytics_;
     AnalyticsSink sink_;
+    // Shared with the host's answers, which the game may still call while this object goes.
+    std::shared_ptr<VolumeControl> volume_;
+    std::shared_ptr<PlayTimeFile> playTime_;
+    std::shared_ptr<Photos> photos_;
 };
 
 }  // namespace desktop
