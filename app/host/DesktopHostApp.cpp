@@ -45,10 +45,11 @@ DesktopHostApp::DesktopHostApp(AnalyticsSink analytics)
 void DesktopHostApp::attach() {
     stage::Director* director = stage::Director::getInstance();
     director->setNotificationNode(overlay_);
-    stage::WeakPtr<HostOverlay> overlay = overlay_;
-    director->setBackKeyFirst([overlay] {
-        auto open = overlay.lock();
-        return open && open->backKey();
+    // The back key closes the gate, as it closes a dialog on the phone, and goes no further.
+    std::weak_ptr<HostOverlay> overlay = overlay_;
+    director->setBackKeyFilter([overlay] {
+        const stage::Ptr<HostOverlay> open = overlay.lock();
+        return open && open->takeBackKey();
     });
 }
 

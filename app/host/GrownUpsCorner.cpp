@@ -71,7 +71,7 @@ void GrownUpsCorner::buildSound() {
     const VolumeControl* volume = parts_.volume;
     if (!volume) return;
     place(r, text(600, 50, "Sound: music and effects", kLabel), 330, 620);
-    place(r, text(110, 100, "-", kButton, 56), 90, 530, kTagQuieter);
+    place(r, text(110, 100, "\u2212", kButton, 56), 90, 530, kTagQuieter);
     const std::string level = volume->muted() ? "Off"
                                               : std::to_string(volume->level()) + " / " +
                                                     std::to_string(VolumeControl::kSteps);
@@ -139,7 +139,7 @@ void GrownUpsCorner::buildPhotos() {
     }
     const int shown = static_cast<int>(photos_.size());
     if (shown == 0) {
-        place(r, text(600, 100, "No photos yet: take one in the dress-up game", kCell, 26), 330,
+        place(r, text(860, 100, "No photos yet: take one in the dress-up game", kCell, 28), 460,
               100, kTagNoPhotos);
         return;
     }

@@ -172,13 +172,14 @@ void HostOverlay::closeCorner() {
     pausedGame_ = false;
 }
 
-bool HostOverlay::backKey() {
+bool HostOverlay::takeBackKey() {
     if (!corner()) return false;
     closeCorner();
     return true;
 }
 
 void HostOverlay::showIndicator(const std::string& text) {
+    if (corner()) return;  // the corner shows the level itself
     if (getChildByTag(kTagIndicator)) removeChildByTag(kTagIndicator);
     const stage::Size win = stage::Director::getInstance()->getWinSize();
     stage::Ptr<stage::Node> label = TextPicture::sprite(300, 70, {text}, kNoticePanel, 30);

@@ -66,7 +66,7 @@ class HostOverlay : public stage::Layer {
     GrownUpsCorner* corner() const;
     void closeCorner();
     // The back key, before the game sees it: true when it closed one of the host's screens.
-    bool backKey();
+    bool takeBackKey();
 
     // A small label near the top right for kIndicatorSeconds (volume changes).
     void showIndicator(const std::string& text);

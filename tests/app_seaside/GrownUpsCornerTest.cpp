@@ -43,11 +43,12 @@ struct CornerTest : ::testing::Test {
     }
     HostOverlay* overlay() { return app.overlay(); }
     GrownUpsCorner* corner() { return overlay()->corner(); }
-    // The parents' button, then the gate's right answer.
+    // The parents' button, then the gate's right answer (the gate's own tests tap it).
     void openCorner() {
         s.tap(1200, 700);
         ASSERT_NE(overlay()->gate(), nullptr);
-        s.tap(Scenario::worldPosition(overlay()->gate()->buttonFor(overlay()->gate()->answer())));
+        overlay()->answerGate(overlay()->gate()->answer());
+        s.frames(1);
         ASSERT_NE(corner(), nullptr);
     }
     void tapOn(int tag) {
