@@ -7,6 +7,7 @@
 #include "AppDelegate.h"
 #include "app/BrowserStorage.h"
 #include "app/PageStats.h"
+#include "app/PhotoDownload.h"
 #include "host/DesktopHostApp.h"
 #include "stage/base/Log.h"
 #include "stage/host/AnalyticsLog.h"
@@ -55,6 +56,9 @@ void start() {
         return;
     }
     page->host.setFilesSaved(&web::BrowserStorage::save);
+    // The dress-up photos stay in the browser's storage; the grown-ups' corner downloads them.
+    page->host.keepPhotosIn(std::string(web::BrowserStorage::kFolder) + "/photos");
+    page->host.setPhotoDownload(&web::PhotoDownload::start);
     stage::host::Host::useDesktop(page->host.backend());
     page->host.attach();
     stage::AppHandlers handlers;

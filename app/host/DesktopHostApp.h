@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "host/HostOverlay.h"
+#include "host/PhotoAlbum.h"
 #include "host/PlayTimeFile.h"
 #include "host/VolumeControl.h"
 #include "stage/host/AnalyticsLog.h"
@@ -25,6 +27,9 @@ class DesktopHostApp {
     using AnalyticsSink = std::function<bool(const stage::host::HostCall&)>;
     // Without a sink, analytics go to the writable folder's "analytics.log".
     explicit DesktopHostApp(AnalyticsSink analytics = nullptr);
+    // The host calls' answers point back at this object.
+    DesktopHostApp(const DesktopHostApp&) = delete;
+    DesktopHostApp& operator=(const DesktopHostApp&) = delete;
 
     // The backend to install with stage::host::Host::use / useDesktop.
     const std::shared_ptr<stage::host::DesktopHost>& backend() const { return host_; }
@@ -33,17 +38,17 @@ class DesktopHostApp {
     HostOverlay* overlay() const { return overlay_.get(); }
     const std::string& analyticsPath() const { return analytics_->path(); }
     // The sound keys, and the corner's sound row.
-    VolumeControl& volume() { return *volume_; }
+    VolumeControl& volume() { return volume_; }
     PlayTimeFile& playTime() { return *playTime_; }
-
-    // Where the corner finds the photos (full paths, newest first), how it names that place,
-    // and, where there is one, how it hands a photo over (the browser's download).
-    struct Photos {
-        std::function<std::vector<std::string>()> newestFirst;
-        std::string where;
-        std::function<void(const std::string& path)> download;
-    };
-    void setPhotos(Photos photos) { *photos_ = std::move(photos); }
+    // Keeps a copy of each photo the game reports in an album at `folder` (the program gives
+    // PhotoAlbum::desktopFolder()), and the photo's notice says where. Without one, the
+    // notice names the game's own file.
+    void keepPhotosIn(const std::string& folder) { album_.emplace(folder); }
+    const PhotoAlbum* album() const { return album_ ? &*album_ : nullptr; }
+    // In the browser: how the corner hands a photo over (a download); none on the desktop.
+    void setPhotoDownload(std::function<void(const std::string& path)> download) {
+        download_ = std::move(download);
+    }
     // Runs after the host writes a file of its own (the browser copies the folder then).
     void setFilesSaved(std::function<void()> saved);
 
@@ -53,15 +58,19 @@ class DesktopHostApp {
 
   private:
     void answerAll();
+    void photoSaved(const std::string& path);
+    void openCorner();
 
     std::shared_ptr<stage::host::DesktopHost> host_;
     stage::Ptr<HostOverlay> overlay_;
     std::shared_ptr<stage::host::AnalyticsLog> analytics_;
     AnalyticsSink sink_;
-    // Shared with the host's answers, which the game may still call while this object goes.
-    std::shared_ptr<VolumeControl> volume_;
+    VolumeControl volume_;
+    // Shared with the analytics answer, which the game may still call while this object goes.
     std::shared_ptr<PlayTimeFile> playTime_;
-    std::shared_ptr<Photos> photos_;
+    std::optional<PhotoAlbum> album_;
+    std::function<void(const std::string& path)> download_;
+    std::function<void()> filesSaved_;
 };
 
 }  // namespace desktop

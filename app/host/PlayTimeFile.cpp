@@ -1,16 +1,12 @@
 #include "host/PlayTimeFile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <sstream>
 
 #include "stage/base/Clock.h"
 #include "stage/base/Log.h"
 #include "stage/io/FileUtils.h"
+#include "stage/io/WholeFile.h"
 
 namespace desktop {
 
@@ -24,28 +20,6 @@ bool readSeconds(const std::string& text, long* seconds) {
     const long v = std::strtol(text.c_str(), &end, 10);
     if (*end != '\0' || v < 0 || v > kMaxDaySeconds) return false;
     *seconds = v;
-    return true;
-}
-
-// A temporary file, written, synced and renamed over the old one: a crash leaves the old file
-// or the new one, never half of one.
-bool writeWhole(const std::string& path, const std::string& data) {
-    const std::string tmp = path + ".tmp";
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    size_t done = 0;
-    bool ok = true;
-    while (ok && done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0 && errno != EINTR) ok = false;
-        if (n > 0) done += static_cast<size_t>(n);
-    }
-    ok = ok && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || ::rename(tmp.c_str(), path.c_str()) != 0) {
-        ::unlink(tmp.c_str());
-        return false;
-    }
     return true;
 }
 
@@ -122,8 +96,9 @@ void PlayTimeFile::save() {
     counts_.dropOld(stage::wallTime());
     const std::string file = path();
     stage::FileUtils::createDirectories(stage::FileUtils::getInstance()->getWritablePath());
-    if (!writeWhole(file, write(counts_))) {
-        stage::log("PlayTime: cannot save \"%s\": %s", file.c_str(), std::strerror(errno));
+    std::string why;
+    if (!stage::writeWholeFile(file, write(counts_), 0600, &why)) {
+        stage::log("PlayTime: cannot save \"%s\": %s", file.c_str(), why.c_str());
         return;
     }
     if (saved_) saved_();

@@ -177,6 +177,52 @@ TEST_F(CornerTest, PlayTimeShowsTodayAndTheWeekFromThePagesAndTheFile) {
     EXPECT_FALSE(s.fileExists("playtime.txt.tmp"));
 }
 
+TEST_F(CornerTest, PhotosNewestFirstWithoutOneThatIsNoPictureAndTheChosenOneDownloads) {
+    const std::string album = s.writablePath() + "album";
+    app.keepPhotosIn(album);
+    std::vector<std::string> downloaded;
+    app.setPhotoDownload([&downloaded](const std::string& path) { downloaded.push_back(path); });
+    const std::time_t when = 1800000000;
+    for (int width : {10, 20, 30}) {  // the widest is the newest
+        const std::string photo = s.writablePath() + "photo.png";
+        const std::vector<uint8_t> rgba(static_cast<size_t>(width) * 6 * 4, 200);
+        ASSERT_TRUE(stage::Image::savePng(photo, width, 6, rgba.data()));
+        ASSERT_NE(desktop::PhotoAlbum(album).add(photo, when + width), "");
+    }
+    writeFile("broken.png", "not a picture");
+    ASSERT_NE(desktop::PhotoAlbum(album).add(s.writablePath() + "broken.png", when + 40), "");
+    bootHome();
+    stage::Log::clear();
+    openCorner();
+    EXPECT_TRUE(stage::Log::contains("is not a picture; left out"));
+    std::vector<std::string> expected = app.album()->newestFirst();
+    expected.erase(expected.begin());  // the broken one
+    EXPECT_EQ(corner()->photoPaths(), expected);
+    stage::Node* row = corner()->getChildByTag(GrownUpsCorner::kTagPhotosRow);
+    for (int i = 0; i < 3; ++i) {
+        auto* thumb = row->getChildByTag<stage::Sprite>(GrownUpsCorner::kTagPhotoFirst + i);
+        ASSERT_NE(thumb, nullptr) << i;
+        EXPECT_FLOAT_EQ(thumb->getContentSize().width, 30.0f - 10 * i);
+    }
+    EXPECT_EQ(row->getChildByTag(GrownUpsCorner::kTagPhotoFirst + 3), nullptr);
+
+    tapOn(GrownUpsCorner::kTagDownload);
+    tapOn(GrownUpsCorner::kTagPhotoFirst + 1);
+    tapOn(GrownUpsCorner::kTagDownload);
+    EXPECT_EQ(downloaded, (std::vector<std::string>{expected[0], expected[1]}));
+}
+
+TEST_F(CornerTest, WithoutPhotosTheRowSaysSo) {
+    app.keepPhotosIn(s.writablePath() + "no album");
+    bootHome();
+    openCorner();
+    EXPECT_NE(corner()
+                  ->getChildByTag(GrownUpsCorner::kTagPhotosRow)
+                  ->getChildByTag(GrownUpsCorner::kTagNoPhotos),
+              nullptr);
+    EXPECT_EQ(corner()->target(GrownUpsCorner::kTagDownload), nullptr);
+}
+
 TEST_F(CornerTest, TargetsAreAFingerWide) {
     bootHome();
     openCorner();
