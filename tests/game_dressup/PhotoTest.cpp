@@ -41,7 +41,7 @@ stage::Color4B photoPixel(const stage::Image& photo, float x, float y) {
 }
 
 TEST_F(PhotoTest, TheCameraTakesAPhotoShowsItAndATouchSendsItAway) {
-    if (!openDressed()) GTEST_SKIP() << "no GL context";
+    ASSERT_TRUE(openDressed()) << harness::kNoDrawing;
     s.clearAudio();
     s.tap(kCamera);
     EXPECT_TRUE(s.playedEffect(kCameraClick));
@@ -89,7 +89,7 @@ TEST_F(PhotoTest, TheCameraTakesAPhotoShowsItAndATouchSendsItAway) {
 }
 
 TEST_F(PhotoTest, ThePhotoFileShowsTheLionAndWhatHeWears) {
-    if (!openDressed()) GTEST_SKIP() << "no GL context";
+    ASSERT_TRUE(openDressed()) << harness::kNoDrawing;
     s.tap(kCamera);
     s.advance(0.5);
     const stage::Image photo = stage::Image::loadFile(s.writablePath() + "colthesFile.png");
@@ -122,7 +122,7 @@ TEST_F(PhotoTest, ThePhotoFileShowsTheLionAndWhatHeWears) {
 }
 
 TEST_F(PhotoTest, APhotoThatCannotBeWrittenIsNotReportedAndTheGameGoesOn) {
-    if (!openDressed()) GTEST_SKIP() << "no GL context";
+    ASSERT_TRUE(openDressed()) << harness::kNoDrawing;
     // A folder where the file should go: the save fails.
     ASSERT_EQ(::mkdir((s.writablePath() + "colthesFile.png").c_str(), 0755), 0);
     s.tap(kCamera);
