@@ -147,7 +147,7 @@ TEST_F(PhotoTest, APhotoThatCannotBeWrittenIsNotReportedAndTheGameGoesOn) {
 // The next photo cannot be written (the disk is full where it goes): the host hears of no new
 // photo, the log says why, and the last photo is still whole.
 TEST_F(PhotoTest, APhotoOnAFullDiskKeepsTheLastOneAndIsNotReported) {
-    if (!openDressed()) GTEST_SKIP() << "no GL context";
+    ASSERT_TRUE(openDressed()) << harness::kNoDrawing;
     s.tap(kCamera);
     s.advance(0.7);
     s.tap(640, 384);
@@ -171,7 +171,7 @@ TEST_F(PhotoTest, APhotoOnAFullDiskKeepsTheLastOneAndIsNotReported) {
 // A link where the photo goes (here to a device that is always full) is replaced by the photo
 // itself, which the host is then told of.
 TEST_F(PhotoTest, ALinkInThePhotosPlaceIsReplacedByAWholePhoto) {
-    if (!openDressed()) GTEST_SKIP() << "no GL context";
+    ASSERT_TRUE(openDressed()) << harness::kNoDrawing;
     const std::string path = s.writablePath() + kPhotoFile;
     ASSERT_EQ(::symlink("/dev/full", path.c_str()), 0);
     s.tap(kCamera);
@@ -186,7 +186,7 @@ TEST_F(PhotoTest, ALinkInThePhotosPlaceIsReplacedByAWholePhoto) {
 // The program killed while it saves a photo, at the file's open or part way through: the last
 // photo stays whole.
 TEST_F(PhotoTest, AKillWhileThePhotoIsSavedLeavesTheLastOneWhole) {
-    if (!openDressed()) GTEST_SKIP() << "no GL context";
+    ASSERT_TRUE(openDressed()) << harness::kNoDrawing;
     s.tap(kCamera);
     s.advance(0.7);
     const std::string path = s.writablePath() + kPhotoFile;
