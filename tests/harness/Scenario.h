@@ -137,7 +137,7 @@ class Scenario {
     // Analytics messages sent: "name:kind", e.g. "ZQMainLayer:1".
     std::vector<std::string> analytics() const;
 
-    // Audio calls recorded by the audio engine, in order.
+    // Audio calls recorded by the audio engine, in order (the scenario switches recording on).
     const std::vector<stage::AudioCall>& audio() const;
     void clearAudio();
     // Paths of effects played / music started, in order.
