@@ -61,13 +61,13 @@ void HostOverlay::showNotice(const std::string& text) {
                                               stage::RemoveSelf::create()));
 }
 
-void HostOverlay::showPhotoNotice(const std::string& text, const std::string& path) {
+void HostOverlay::showPhotoNotice(const std::vector<std::string>& lines, const std::string& path) {
     const stage::Image image = stage::Image::loadFile(path);
     stage::Ptr<stage::Texture2D> texture =
         image.empty() ? nullptr : stage::Texture2D::createWithImage(image, path);
     auto photo = texture ? stage::Sprite::createWithTexture(texture) : nullptr;
     if (!photo) {
-        showNotice(text);
+        showNotice(lines.empty() ? std::string() : lines.front());
         return;
     }
     if (getChildByTag(kTagNotice)) removeChildByTag(kTagNotice);
@@ -76,13 +76,14 @@ void HostOverlay::showPhotoNotice(const std::string& text, const std::string& pa
     auto notice = stage::Node::create();
     const float w = photo->getContentSize().width * kPhotoScale;
     const float h = photo->getContentSize().height * kPhotoScale;
-    const float labelW = 380;
+    const float labelW = 520;
+    const float labelH = 20 + 30 * static_cast<float>(std::max<size_t>(lines.size(), 1));
     notice->setPosition(win.width - std::max(w, labelW) / 2 - 20, h / 2 + 30);
     photo->setScale(kPhotoScale);
     notice->addChild(photo, 0, kTagPhoto);
-    stage::Ptr<stage::Node> label =
-        TextPicture::sprite(static_cast<int>(labelW), 56, {text}, kNoticePanel, 24);
-    label->setPosition(0, h / 2 + 34);
+    stage::Ptr<stage::Node> label = TextPicture::sprite(
+        static_cast<int>(labelW), static_cast<int>(labelH), lines, kNoticePanel, 22);
+    label->setPosition(0, h / 2 + 6 + labelH / 2);
     notice->addChild(label, 1);
     addChild(notice, 20, kTagNotice);
     notice->runAction(stage::Sequence::create(stage::DelayTime::create(kPhotoSeconds),
@@ -149,7 +150,37 @@ void HostOverlay::closeGate() {
     if (gate()) removeChildByTag(kTagGate);
 }
 
+void HostOverlay::openCorner(GrownUpsCorner::Parts parts) {
+    if (corner()) return;
+    parts.close = [this] { closeCorner(); };
+    auto page = GrownUpsCorner::create(std::move(parts));
+    if (!page) return;
+    addChild(page, 35, kTagCorner);
+    // The game stands still below the page, so that Close finds it as it was.
+    stage::Director* director = stage::Director::getInstance();
+    pausedGame_ = !director->isPaused();
+    if (pausedGame_) director->pause();
+}
+
+GrownUpsCorner* HostOverlay::corner() const {
+    return dynamic_cast<GrownUpsCorner*>(getChildByTag(kTagCorner));
+}
+
+void HostOverlay::closeCorner() {
+    if (!corner()) return;
+    removeChildByTag(kTagCorner);
+    if (pausedGame_) stage::Director::getInstance()->resume();
+    pausedGame_ = false;
+}
+
+bool HostOverlay::takeBackKey() {
+    if (!corner()) return false;
+    closeCorner();
+    return true;
+}
+
 void HostOverlay::showIndicator(const std::string& text) {
+    if (corner()) return;  // the corner shows the level itself
     if (getChildByTag(kTagIndicator)) removeChildByTag(kTagIndicator);
     const stage::Size win = stage::Director::getInstance()->getWinSize();
     stage::Ptr<stage::Node> label = TextPicture::sprite(300, 70, {text}, kNoticePanel, 30);
@@ -160,10 +191,16 @@ void HostOverlay::showIndicator(const std::string& text) {
 }
 
 bool HostOverlay::ccTouchBegan(stage::Touch*) {
-    return isAsking() || gate() != nullptr;
+    return isAsking() || gate() != nullptr || corner() != nullptr;
 }
 
 void HostOverlay::ccTouchEnded(stage::Touch* touch) {
+    if (GrownUpsCorner* page = corner()) {
+        // Close removes the page while its tap runs.
+        stage::Ptr<stage::Node> hold = page->shared_from_this();
+        page->tapAt(touch->getLocation());
+        return;
+    }
     if (ParentalGate* open = gate()) {
         // A tap beside the buttons is no answer; the gate waits for one.
         const int value = open->valueAt(touch->getLocation());
