@@ -186,6 +186,11 @@ def main():
         write_if_changed(os.path.join(out, "parts", name + ".data"), bytes(data))
         listing.append({"name": name, "folder": folder, "url": f"parts/{name}.data?v={digest[:12]}",
                         "size": len(data), "files": entries})
+    # Parts no longer listed (a folder renamed or merged) go, with their compressed copies.
+    made = {e["name"] + ".data" for e in listing}
+    for old in os.listdir(os.path.join(out, "parts")):
+        if old.split(".data")[0] + ".data" not in made:
+            os.remove(os.path.join(out, "parts", old))
     text = json.dumps({"version": version.hexdigest()[:16], "parts": listing}, indent=1)
     write_if_changed(os.path.join(out, "parts.json"), (text + "\n").encode())
     core_bytes = sum(os.path.getsize(os.path.join(core, p)) for p in paths if part_of(p) is None)

@@ -321,7 +321,7 @@ async function report(bench, desktop, desktopStartupMs) {
 function reportLoad(load) {
   if (!load) return;
   const mb = (b) => (b / 1e6).toFixed(2);
-  console.log(`  load over ${load.mbit} Mbit/s from an empty cache: the home screen at ${(load.homeMs / 1000).toFixed(1)} s after ${mb(load.homeBytes)} MB (before: 26.3 s, 10.6 MB)`);
+  console.log(`  load over ${load.mbit} Mbit/s from an empty cache: the home screen at ${(load.homeMs / 1000).toFixed(1)} s, ${mb(load.homeBytes)} MB fetched by then (before: 26.3 s, a 10.6-MB data file)`);
   for (const g of load.games)
     console.log(`    ${g.name.padEnd(30)} tap to first frame ${(g.ms / 1000).toFixed(1)} s (${((g.ms - FIXED_VISIT_MS) / 1000).toFixed(1)} s beyond the fade and loading screen)`);
   console.log(`    ${mb(load.bytes)} MB over the line in all`);
