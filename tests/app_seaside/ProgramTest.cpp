@@ -195,7 +195,8 @@ TEST(Program, ASecondProgramOnTheSameFolderSaysSoAndLeaves) {
         EXPECT_NE(r.err.find("--writable DIR"), std::string::npos) << r.err;
     }
     first.kill();
-    const Outcome again = run(dir, offscreen + " " + kProgram + " play --frames 1" + common);
+    // (The tour: a window's GL driver leaves a leak report behind under the sanitizers.)
+    const Outcome again = run(dir, kProgram + " tour --only start --out " + dir.file("t") + common);
     EXPECT_EQ(again.status, 0) << again.err;
     EXPECT_EQ(again.err.find("another Seaside Words program"), std::string::npos) << again.err;
 }
