@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "Game/s189sandbeach/SandHunt.h"
 #include "Game/s189sandbeach/ZQRainSprite.h"
 #include "Game/s189sandbeach/ZQSandBeachData.h"
 #include "Game/s189sandbeach/ZQSwimSprite.h"
@@ -224,40 +225,28 @@ std::vector<Vec2> ZQSandBeach::loadHidingPlaces(const std::string& path) {
             places.emplace_back(static_cast<float>(place.intForKey("x")),
                                 static_cast<float>(place.intForKey("y")));
     });
-    if (places.size() >= static_cast<size_t>(kPlacesPerHunt)) return places;
-    stage::log("ZQSandBeach: %s has %zu usable hiding places of %d; using the built-in ones",
-               path.c_str(), places.size(), kPlacesPerHunt);
-    places.clear();
-    for (const Place& p : kDefaultPlaces)
-        places.emplace_back(static_cast<float>(p.x), static_cast<float>(p.y));
-    return places;
+    return hidingPlacesOf(places, path);
 }
 
 void ZQSandBeach::addRadomSprite() {
     using namespace stage;
-    std::vector<Vec2> places = loadHidingPlaces(kHidingPlaces);
-    std::vector<int> numbers(kThingCount);
-    for (int i = 0; i < kThingCount; ++i) numbers[static_cast<size_t>(i)] = i;
-    for (int j = 0; j < kThingsPerHunt; ++j) {
-        const size_t place = stage::arc4random() % static_cast<unsigned>(kPlacesPerHunt - j);
-        const size_t pick = stage::arc4random() % static_cast<unsigned>(numbers.size());
-        const int n = numbers[pick];
-        if (auto thing = Sprite::createWithSpriteFrameName(kThings[n].picture)) {
-            thing->setPosition(places[place]);
+    const HuntDraw hunt = drawHunt(loadHidingPlaces(kHidingPlaces), stage::arc4random);
+    for (size_t j = 0; j < hunt.things.size(); ++j) {
+        const HiddenThing& hidden = hunt.things[j];
+        if (auto thing = Sprite::createWithSpriteFrameName(kThings[hidden.kind].picture)) {
+            thing->setPosition(hidden.place);
             thing->setVisible(false);
             thing->setScale(0.1f);
-            addChild(thing, kThingZ, kTagFirstThing + n);
+            addChild(thing, kThingZ, kTagFirstThing + hidden.kind);
             thing->runAction(popUp(static_cast<float>(j + 1) * 0.4f));
             sandThings.push_back(thing);
         }
-        places.erase(places.begin() + static_cast<long>(place));
-        numbers.erase(numbers.begin() + static_cast<long>(pick));
     }
-    const assets::FrameRun& crabFrames = kCrabs[stage::arc4random() & 1];
+    const assets::FrameRun& crabFrames = kCrabs[hunt.crab];
     crabName = crabFrames.prefix;
     if (auto crab = Sprite::createWithSpriteFrameName(
             PersonalApi::frameName(crabFrames.prefix, crabFrames.first))) {
-        crab->setPosition(places.front());
+        crab->setPosition(hunt.crabPlace);
         crab->setScale(0);
         addChild(crab, kCrabZ, kTagCrab);
         sandThings.push_back(crab);
@@ -354,13 +343,8 @@ void ZQSandBeach::quesHide() {
 // ---- touches ----
 
 void ZQSandBeach::placeTool(const Vec2& p) {
-    const float half = toolSprite->getContentSize().width / 2;
-    if (p.x > kLeftmostTouchX && p.y < kTopTouchY)
-        toolSprite->setPosition(Vec2(p.x - half + kGripDX, p.y + kGripDY));
-    else if (p.x <= kLeftmostTouchX && p.y <= kTopTouchY)
-        toolSprite->setPosition(Vec2(kLeftmostTouchX - half + kGripDX, p.y + kGripDY));
-    else if (p.x > kLeftmostTouchX && p.y >= kTopTouchY)
-        toolSprite->setPosition(Vec2(p.x - half + kGripDX, kTopToolY));
+    if (auto place = detectorPlace(p, toolSprite->getContentSize().width / 2))
+        toolSprite->setPosition(*place);
 }
 
 bool ZQSandBeach::ccTouchBegan(stage::Touch* touch) {
@@ -548,9 +532,9 @@ void ZQSandBeach::removeFromArray(Node* node) {
     }
 
     if (revealTag == thing->getTag()) revealTag = 0;
-    const bool onlyCrabLeft =
-        sandThings.empty() || (sandThings.size() == 1 && isCrab(sandThings.front().get()));
-    if (!onlyCrabLeft) return;
+    std::vector<int> tagsLeft;
+    for (const Ptr<Sprite>& left : sandThings) tagsLeft.push_back(left->getTag());
+    if (!onlyCrabLeft(tagsLeft)) return;
     canMove = false;
     quesHide();
     if (toolSprite) toolSprite->runAction(MoveTo::create(0.3f, Vec2(kToolX, kToolY)));
