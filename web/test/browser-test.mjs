@@ -13,7 +13,7 @@ import { Console, VIEWPORT, findChromium, launch } from './lib/browser.mjs';
 import { Pixels, distance, spread } from './lib/pixels.mjs';
 import { FIXED_VISIT_MS, loadTimes } from './lib/loadtime.mjs';
 import { PHONE, designToPhone, touch } from './lib/phone.mjs';
-import { pageChecks, noWebGLCheck } from './lib/pagechecks.mjs';
+import { pageChecks, noWebGLCheck, supermarketPick } from './lib/pagechecks.mjs';
 
 const { values: opt } = parseArgs({
   options: {
@@ -179,6 +179,7 @@ async function main() {
             `saw ${blank ? 'a blank canvas' : `a screen that differs by ${own.d.toFixed(1)}`}, nearest to the desktop's ${near[0].name} ` +
             `(${sceneText(near[0].scene)}, ${near[0].d.toFixed(1)}); the page's scene ${sceneText(await page.evaluate(() => window.seasideStats?.scene))}; screenshot ${shot}`);
         if (s.scene === 'ZQMarvoChooseLayer' && !fresh) fresh = s.name;
+        if (s.scene === 'Marvo_ShoppingLayer') await supermarketPick(page, log, check);
         if (s.scene === 'ZQMarvoChooseLayer' && journey.steps.slice(0, i).some((p) => p.kind === 'reload')) {
           const start = distance(thumb, refs[fresh].thumb);
           const saved = distance(refs[s.name].thumb, refs[fresh].thumb);

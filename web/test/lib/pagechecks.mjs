@@ -136,6 +136,27 @@ export async function pageChecks({ page, log, journey, check, out, pixels }) {
   });
 }
 
+// In the supermarket (the list shown): a finger takes the first thing on the top shelf to the
+// cart, and the thing says its word. Positions in design points, as the tour shops.
+const TOP_SHELF_FIRST = { x: 444, y: 556 };
+const CART = { x: 560, y: 230 };
+export async function supermarketPick(page, log, check) {
+  await run('the supermarket: a finger picks a thing and it says its word', check, async () => {
+    const mark = log.mark();
+    const from = designToPhone(TOP_SHELF_FIRST.x, TOP_SHELF_FIRST.y);
+    const to = designToPhone(CART.x, CART.y);
+    await page.touchscreen.touchStart(from.x, from.y);
+    for (let i = 1; i <= 4; ++i) {
+      await settle(page, 2);
+      await page.touchscreen.touchMove(from.x + ((to.x - from.x) * i) / 4, from.y + ((to.y - from.y) * i) / 4);
+    }
+    await page.touchscreen.touchEnd();
+    const at = await log.waitFor(/^AudioEngine: play "publicAudio\/english\//, { from: mark, timeoutMs: 5000, step: 'the pick' });
+    await settle(page, 40);
+    return log.lines[at].text;
+  });
+}
+
 // A browser without WebGL: the page says so and downloads none of the game.
 export async function noWebGLCheck(browser, url, check) {
   await run('without WebGL the page says so before downloading the game', check, async () => {
