@@ -63,6 +63,7 @@ int runPlay(const CommandLine& cl, bool* noWindow) {
     fonts.wait();
     if (promoStarted.valid()) promoStarted.wait();  // the home screen asks it at launch
     desktop::DesktopHostApp hostApp;
+    hostApp.keepPhotosIn(desktop::PhotoAlbum::desktopFolder());
     stage::host::Host::useDesktop(hostApp.backend());
     hostApp.attach();
     desktop::VolumeControl volume(hostApp.overlay());

@@ -1,11 +1,16 @@
 // The camera: the photo of the dressed lion, written, handed to the host, shown and sent away.
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <cstdlib>
 #include <set>
 
 #include "DressupFixture.h"
+#include "FileFaults.h"
 #include "Game/dressup/DressupData.h"
+#include "stage/io/WholeFile.h"
 
 using namespace dressuptest;
 using namespace dressup;
@@ -137,6 +142,63 @@ TEST_F(PhotoTest, APhotoThatCannotBeWrittenIsNotReportedAndTheGameGoesOn) {
     const Vec2 vest = at(22);
     s.press(vest.x, vest.y);
     EXPECT_EQ(game->getCurrentTag(), 22);
+}
+
+// The next photo cannot be written (the disk is full where it goes): the host hears of no new
+// photo, the log says why, and the last photo is still whole.
+TEST_F(PhotoTest, APhotoOnAFullDiskKeepsTheLastOneAndIsNotReported) {
+    if (!openDressed()) GTEST_SKIP() << "no GL context";
+    s.tap(kCamera);
+    s.advance(0.7);
+    s.tap(640, 384);
+    s.advance(1.1);
+    ASSERT_EQ(photosTold(), 1u);
+    const std::string path = s.writablePath() + kPhotoFile;
+    const std::string last = stage::FileUtils::getInstance()->getStringFromFile(path);
+    ASSERT_FALSE(last.empty());
+
+    ASSERT_EQ(::symlink("/dev/full", stage::unfinishedFileFor(path).c_str()), 0);
+    stage::Log::clear();
+    s.tap(kCamera);
+    s.advance(0.7);
+    EXPECT_EQ(photosTold(), 1u);
+    EXPECT_TRUE(stage::Log::contains("No space left on device"));
+    EXPECT_TRUE(stage::Log::contains("could not be written"));
+    EXPECT_EQ(stage::FileUtils::getInstance()->getStringFromFile(path), last);
+    EXPECT_EQ(game->getChildByTag(kTagPhoto), nullptr);
+}
+
+// A link where the photo goes (here to a device that is always full) is replaced by the photo
+// itself, which the host is then told of.
+TEST_F(PhotoTest, ALinkInThePhotosPlaceIsReplacedByAWholePhoto) {
+    if (!openDressed()) GTEST_SKIP() << "no GL context";
+    const std::string path = s.writablePath() + kPhotoFile;
+    ASSERT_EQ(::symlink("/dev/full", path.c_str()), 0);
+    s.tap(kCamera);
+    s.advance(0.7);
+    EXPECT_EQ(photosTold(), 1u);
+    const stage::Image photo = stage::Image::loadFile(path);
+    EXPECT_EQ(photo.width, 449);
+    EXPECT_EQ(photo.height, 600);
+    EXPECT_NE(game->getChildByTag(kTagPhoto), nullptr);
+}
+
+// The program killed while it saves a photo, at the file's open or part way through: the last
+// photo stays whole.
+TEST_F(PhotoTest, AKillWhileThePhotoIsSavedLeavesTheLastOneWhole) {
+    if (!openDressed()) GTEST_SKIP() << "no GL context";
+    s.tap(kCamera);
+    s.advance(0.7);
+    const std::string path = s.writablePath() + kPhotoFile;
+    const std::string last = stage::FileUtils::getInstance()->getStringFromFile(path);
+    const stage::Image next = stage::Image::loadFile(path);
+    ASSERT_FALSE(next.empty());
+    for (rlim_t at : {rlim_t(0), rlim_t(last.size() / 2)}) {
+        SCOPED_TRACE(at);
+        EXPECT_EQ(killedWhileWriting(at, [&] { next.savePng(path); }), SIGXFSZ);
+        EXPECT_EQ(stage::FileUtils::getInstance()->getStringFromFile(path), last);
+    }
+    EXPECT_EQ(stage::Image::loadFile(path).width, 449);
 }
 
 TEST_F(PhotoTest, WithoutARendererThereIsNoPhotoAndNoHostCall) {
