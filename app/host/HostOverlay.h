@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "host/GrownUpsCorner.h"
 #include "host/ParentalGate.h"
 #include "stage/stage.h"
 
@@ -11,8 +12,8 @@ namespace desktop {
 
 // What the desktop host shows in place of the phone host's own screens: the intro video's title
 // card, brief notices and the yes/no close question. The director draws it last, over the
-// scene (its notification node). While a question or the grown-ups' gate is open it takes every
-// touch.
+// scene (its notification node). While a question, the grown-ups' gate or the grown-ups' corner
+// is open it takes every touch.
 class HostOverlay : public stage::Layer {
   public:
     static constexpr float kTitleSeconds = 2.0f;
@@ -26,7 +27,8 @@ class HostOverlay : public stage::Layer {
         kTagNo = 5,
         kTagGate = 6,
         kTagIndicator = 7,
-        kTagPhoto = 8
+        kTagPhoto = 8,
+        kTagCorner = 9
     };
     static constexpr float kIndicatorSeconds = 1.0f;
 
@@ -58,6 +60,14 @@ class HostOverlay : public stage::Layer {
     // Answers the gate as a tap on the button showing `value` would.
     void answerGate(int value);
 
+    // The grown-ups' corner over the game, which holds still below it until the corner closes
+    // (its Close button or the back key). Ignored while the corner is open.
+    void openCorner(GrownUpsCorner::Parts parts);
+    GrownUpsCorner* corner() const;
+    void closeCorner();
+    // The back key, before the game sees it: true when it closed one of the host's screens.
+    bool takeBackKey();
+
     // A small label near the top right for kIndicatorSeconds (volume changes).
     void showIndicator(const std::string& text);
 
@@ -70,6 +80,7 @@ class HostOverlay : public stage::Layer {
     std::function<void()> yes_;
     std::function<void()> no_;
     std::function<void()> open_;
+    bool pausedGame_ = false;
 };
 
 }  // namespace desktop

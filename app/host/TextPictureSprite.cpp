@@ -15,8 +15,14 @@ stage::Ptr<stage::Node> TextPicture::sprite(int width, int height,
     if (panelColour.r + panelColour.g + panelColour.b > 600)
         style.text = stage::Color3B(40, 40, 40);
     auto texture = stage::Texture2D::createWithImage(panel(width, height, lines, style));
-    if (!texture) return stage::Node::create();
-    return stage::Sprite::createWithTexture(texture);
+    stage::Ptr<stage::Node> node =
+        texture ? stage::Ptr<stage::Node>(stage::Sprite::createWithTexture(texture))
+                : stage::Node::create();
+    // Its text as its name, for tests and the tour to read.
+    std::string name;
+    for (const std::string& line : lines) name += (name.empty() ? "" : "\n") + line;
+    node->setName(name);
+    return node;
 }
 
 }  // namespace desktop

@@ -50,7 +50,11 @@ struct GateTest : ::testing::Test {
         s.advance(2.5);  // the board has come down
     }
     HostOverlay* overlay() { return app.overlay(); }
-    bool noticeShown() { return overlay()->getChildByTag(HostOverlay::kTagNotice) != nullptr; }
+    // What the gate opens: the notice of more apps, or the grown-ups' corner.
+    bool noticeShown() {
+        return overlay()->getChildByTag(HostOverlay::kTagNotice) != nullptr ||
+               overlay()->corner() != nullptr;
+    }
     void tapValue(int value) {
         stage::Node* button = overlay()->gate()->buttonFor(value);
         ASSERT_NE(button, nullptr);
@@ -125,6 +129,7 @@ TEST_F(GateTest, RightAnswerOpensWrongAnswerAndTimeOutOpenNothing) {
         tapValue(overlay()->gate()->answer());
         EXPECT_EQ(overlay()->gate(), nullptr);
         EXPECT_TRUE(noticeShown());
+        overlay()->closeCorner();
         s.advance(HostOverlay::kNoticeSeconds + 0.1);
         // The answer did not run out with the time-out of the gate before it.
         s.advance(ParentalGate::kTimeoutSeconds);

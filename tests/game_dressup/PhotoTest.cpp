@@ -46,7 +46,7 @@ stage::Color4B photoPixel(const stage::Image& photo, float x, float y) {
 }
 
 TEST_F(PhotoTest, TheCameraTakesAPhotoShowsItAndATouchSendsItAway) {
-    if (!openDressed()) GTEST_SKIP() << "no GL context";
+    ASSERT_TRUE(openDressed()) << harness::kNoDrawing;
     s.clearAudio();
     s.tap(kCamera);
     EXPECT_TRUE(s.playedEffect(kCameraClick));
@@ -94,7 +94,7 @@ TEST_F(PhotoTest, TheCameraTakesAPhotoShowsItAndATouchSendsItAway) {
 }
 
 TEST_F(PhotoTest, ThePhotoFileShowsTheLionAndWhatHeWears) {
-    if (!openDressed()) GTEST_SKIP() << "no GL context";
+    ASSERT_TRUE(openDressed()) << harness::kNoDrawing;
     s.tap(kCamera);
     s.advance(0.5);
     const stage::Image photo = stage::Image::loadFile(s.writablePath() + "colthesFile.png");
@@ -127,7 +127,7 @@ TEST_F(PhotoTest, ThePhotoFileShowsTheLionAndWhatHeWears) {
 }
 
 TEST_F(PhotoTest, APhotoThatCannotBeWrittenIsNotReportedAndTheGameGoesOn) {
-    if (!openDressed()) GTEST_SKIP() << "no GL context";
+    ASSERT_TRUE(openDressed()) << harness::kNoDrawing;
     // A folder where the file should go: the save fails.
     ASSERT_EQ(::mkdir((s.writablePath() + "colthesFile.png").c_str(), 0755), 0);
     s.tap(kCamera);
@@ -147,7 +147,7 @@ TEST_F(PhotoTest, APhotoThatCannotBeWrittenIsNotReportedAndTheGameGoesOn) {
 // The next photo cannot be written (the disk is full where it goes): the host hears of no new
 // photo, the log says why, and the last photo is still whole.
 TEST_F(PhotoTest, APhotoOnAFullDiskKeepsTheLastOneAndIsNotReported) {
-    if (!openDressed()) GTEST_SKIP() << "no GL context";
+    ASSERT_TRUE(openDressed()) << harness::kNoDrawing;
     s.tap(kCamera);
     s.advance(0.7);
     s.tap(640, 384);
@@ -171,7 +171,7 @@ TEST_F(PhotoTest, APhotoOnAFullDiskKeepsTheLastOneAndIsNotReported) {
 // A link where the photo goes (here to a device that is always full) is replaced by the photo
 // itself, which the host is then told of.
 TEST_F(PhotoTest, ALinkInThePhotosPlaceIsReplacedByAWholePhoto) {
-    if (!openDressed()) GTEST_SKIP() << "no GL context";
+    ASSERT_TRUE(openDressed()) << harness::kNoDrawing;
     const std::string path = s.writablePath() + kPhotoFile;
     ASSERT_EQ(::symlink("/dev/full", path.c_str()), 0);
     s.tap(kCamera);
@@ -186,7 +186,7 @@ TEST_F(PhotoTest, ALinkInThePhotosPlaceIsReplacedByAWholePhoto) {
 // The program killed while it saves a photo, at the file's open or part way through: the last
 // photo stays whole.
 TEST_F(PhotoTest, AKillWhileThePhotoIsSavedLeavesTheLastOneWhole) {
-    if (!openDressed()) GTEST_SKIP() << "no GL context";
+    ASSERT_TRUE(openDressed()) << harness::kNoDrawing;
     s.tap(kCamera);
     s.advance(0.7);
     const std::string path = s.writablePath() + kPhotoFile;
