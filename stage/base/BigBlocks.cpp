@@ -6,18 +6,13 @@
 #include <malloc.h>
 #endif
 
-#include "stage/base/Log.h"
-
 namespace stage {
 
 void mapBigBlocksApart() {
 #if defined(__GLIBC__)
-    static const bool set = [] {
-        const bool ok = mallopt(M_MMAP_THRESHOLD, kBigBlockBytes) == 1;
-        if (!ok) log("BigBlocks: the C library refused a fixed mapping threshold");
-        return ok;
-    }();
-    (void)set;
+    // A sanitizer's own allocator ignores it, which is harmless.
+    static const int once = mallopt(M_MMAP_THRESHOLD, kBigBlockBytes);
+    (void)once;
 #endif
 }
 
