@@ -6,6 +6,7 @@
 
 #include "AppDelegate.h"
 #include "app/BrowserStorage.h"
+#include "app/HostTexts.h"
 #include "app/PageStats.h"
 #include "app/PhotoDownload.h"
 #include "host/DesktopHostApp.h"
@@ -40,6 +41,7 @@ struct Page {
     }};
     AppDelegate app;
     web::PageStats stats;
+    web::HostTexts hostTexts;
 };
 
 void start() {
@@ -77,7 +79,10 @@ void start() {
         page->app.applicationWillEnterForeground();
         page->host.enterForeground();
     };
-    page->runner.run(handlers, [page](double workMs) { page->stats.frameDone(workMs); });
+    page->runner.run(handlers, [page](double workMs) {
+        page->stats.frameDone(workMs);
+        page->hostTexts.frameDone();
+    });
 }
 
 }  // namespace
