@@ -189,9 +189,11 @@ async function main() {
     let lastHouseTap = 0;  // console mark at the last tap on the level map
     let fresh = null;      // the level map's first shot: the map at its start
     let audioChecked = false;
+    let reloaded = false;  // no map screen since the last reload
     for (const [i, s] of journey.steps.entries()) {
       const step = `step ${i + 1} (${s.kind}${s.kind === 'shot' ? ` ${s.name}` : ` at (${s.x}, ${s.y})`} on ${sceneText(s.scene)})`;
       if (s.kind === 'reload') {
+        reloaded = true;
         await log.waitFor('web: settings saved', { from: lastHouseTap, timeoutMs: 10000, step });
         const mark = log.mark();
         await page.reload({ waitUntil: 'load', timeout: 60000 });
@@ -223,7 +225,9 @@ async function main() {
             `saw ${blank ? 'a blank canvas' : `a screen that differs by ${own.d.toFixed(1)}`}, nearest to the desktop's ${near[0].name} ` +
             `(${sceneText(near[0].scene)}, ${near[0].d.toFixed(1)}); the page's scene ${sceneText(await page.evaluate(() => window.seasideStats?.scene))}; screenshot ${shot}`);
         if (s.scene === 'ZQMarvoChooseLayer' && !fresh) fresh = s.name;
-        if (s.scene === 'ZQMarvoChooseLayer' && journey.steps.slice(0, i).some((p) => p.kind === 'reload')) {
+        // The map's first screen after a reload is where it was left.
+        if (s.scene === 'ZQMarvoChooseLayer' && reloaded) {
+          reloaded = false;
           const start = distance(thumb, refs[fresh].thumb);
           const saved = distance(refs[s.name].thumb, refs[fresh].thumb);
           check('a reload keeps the saved map offset', saved > SAME_SCREEN / 2 && own.d < start,
