@@ -60,7 +60,7 @@ void start() {
     page->host.setFilesSaved(&web::BrowserStorage::save);
     // The dress-up photos stay in the browser's storage; the grown-ups' corner downloads them.
     page->host.keepPhotosIn(std::string(web::BrowserStorage::kFolder) + "/photos");
-    page->host.setPhotoDownload(&web::PhotoDownload::start);
+    page->host.setPhotoDownload(&web::PhotoDownload::start, "kept in this browser");
     stage::host::Host::useDesktop(page->host.backend());
     page->host.attach();
     stage::AppHandlers handlers;
