@@ -456,6 +456,10 @@ TEST_F(Beach, RainComesDuringARevealWithoutStoppingItAndKeepsOneLoop) {
     EXPECT_NE(game->getRainSprite()->getSecondFrame(), frame) << "the streaks take turns";
     EXPECT_EQ(game->getRainSprite()->getOpacity(), 255);
     EXPECT_EQ(game->getRainSprite()->getSplash()->getOpacity(), 255);
+    // The streaks stand on the beach from 10 points above its bottom edge, across its width.
+    const stage::Rect streaks = game->getRainSprite()->boundingBox();
+    EXPECT_EQ(streaks.origin, Vec2(0, 10));
+    EXPECT_GE(streaks.size.width, 1280);
     lift();
 
     // The next hunt's detector restarts the loop: the old one stops, the new one is kept.
