@@ -128,8 +128,8 @@ void TourRunner::play(const Step& s) {
             const stage::Vec2 w = found->getParent()->convertToWorldSpace(found->getPosition());
             note(s);
             events_.add("step", "host tap \"" + s.name + "\"");
-            director->touchesBegan({0}, {w});
-            director->touchesEnded({0}, {w});
+            pointers_.fingerDown(0, w, inputMs());
+            pointers_.fingerUp(0, w, inputMs());
             frames(1);
             break;
         }
