@@ -440,8 +440,8 @@ TEST_F(Beach, RainComesDuringARevealWithoutStoppingItAndKeepsOneLoop) {
     holdCoilOn(kPlaces[0]);
     s.advance(0.5);
     // Another finger on the weather button; the first keeps the detector.
-    s.press(kWeatherAt.x, kWeatherAt.y, 1);
-    s.release(kWeatherAt.x, kWeatherAt.y, 1);
+    s.press(kWeatherAt.x, kWeatherAt.y, harness::Finger{1});
+    s.release(kWeatherAt.x, kWeatherAt.y, harness::Finger{1});
     EXPECT_FALSE(game->getIsSunny());
     const unsigned rain = game->getRainSoundId();
     EXPECT_NE(rain, 0u);
@@ -487,8 +487,8 @@ TEST_P(Leaving, TheHomeButtonOrTheBackKeyStopsSoundsOpensTheMapAndReleasesTheBea
     s.clearAudio();
     if (GetParam()) {
         // Another finger; the first still holds the detector.
-        s.press(GameBaseLayer::kHomeX, GameBaseLayer::kHomeY, 1);
-        s.release(GameBaseLayer::kHomeX, GameBaseLayer::kHomeY, 1);
+        s.press(GameBaseLayer::kHomeX, GameBaseLayer::kHomeY, harness::Finger{1});
+        s.release(GameBaseLayer::kHomeX, GameBaseLayer::kHomeY, harness::Finger{1});
     } else {
         s.back();
     }
