@@ -61,10 +61,6 @@ Ptr<SKLoading> SKLoading::create(int sceneValue) {
     return stage::createNode<SKLoading>(sceneValue);
 }
 
-SKLoading::~SKLoading() {
-    if (preload_) preload_->releaseUnused();
-}
-
 bool SKLoading::init(int sceneValue) {
     if (!Layer::init()) return false;
     SCENE_VALUE = sceneValue;
@@ -76,7 +72,7 @@ bool SKLoading::init(int sceneValue) {
     // built in the backdrop's last frame, so that its own first frame only enters and draws it.
     folders_ = ScenePreload::allFoldersOf(sceneValue);
     stage::AssetParts::fetch(folders_);
-    preload_ = ScenePreload::start(sceneValue);
+    next_ = std::make_unique<NextScene>(sceneValue, [this] { return buildTarget(); });
     runAction(stage::Sequence::create(stage::DelayTime::create(kBackdropSeconds - kFrame),
                                       stage::CallFunc::create([this] { buildWhenReady(); })));
     return true;
@@ -90,7 +86,7 @@ void SKLoading::buildWhenReady() {
                                           stage::CallFunc::create([this] { buildWhenReady(); })));
         return;
     }
-    built_ = buildTarget();
+    next_->buildAhead();
     runAction(stage::Sequence::create(stage::DelayTime::create(kFrame),
                                       stage::CallFunc::create([this] { replace(); })));
 }
@@ -109,11 +105,7 @@ stage::Ptr<stage::Scene> SKLoading::buildTarget() const {
 }
 
 void SKLoading::replace() {
-    auto next = built_ ? std::move(built_) : buildTarget();
-    built_ = nullptr;
-    // The new scene holds what it took; the rest of the preload goes once it has entered.
-    ScenePreload::releaseAfterEntry(std::move(preload_));
-    if (next) stage::Director::getInstance()->replaceScene(next);
+    next_->replace();
 }
 
 void SKLoading::keepBackdrop() {

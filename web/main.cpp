@@ -7,6 +7,7 @@
 
 #include "AppDelegate.h"
 #include "app/BrowserStorage.h"
+#include "app/HostTexts.h"
 #include "app/PageStats.h"
 #include "app/PartLoader.h"
 #include "app/PhotoDownload.h"
@@ -42,6 +43,7 @@ struct Page {
     }};
     AppDelegate app;
     web::PageStats stats;
+    web::HostTexts hostTexts;
 };
 
 void start() {
@@ -61,7 +63,7 @@ void start() {
     page->host.setFilesSaved(&web::BrowserStorage::save);
     // The dress-up photos stay in the browser's storage; the grown-ups' corner downloads them.
     page->host.keepPhotosIn(std::string(web::BrowserStorage::kFolder) + "/photos");
-    page->host.setPhotoDownload(&web::PhotoDownload::start);
+    page->host.setPhotoDownload(&web::PhotoDownload::start, "kept in this browser");
     stage::host::Host::useDesktop(page->host.backend());
     page->host.attach();
     stage::AppHandlers handlers;
@@ -80,7 +82,10 @@ void start() {
         page->app.applicationWillEnterForeground();
         page->host.enterForeground();
     };
-    page->runner.run(handlers, [page](double workMs) { page->stats.frameDone(workMs); });
+    page->runner.run(handlers, [page](double workMs) {
+        page->stats.frameDone(workMs);
+        page->hostTexts.frameDone();
+    });
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ async function throttle(page, mbit) {
 }
 
 // Replays the walk's inputs by mouse, step by step on its scenes, and times each game's first
-// frame after the tap that opened it; stops at the walk's reload.
+// frame after the tap that opened it; stops where the walk turns to the grown-ups' gate.
 export async function loadTimes({ chromium, url, journey, mbit, toPage, sceneNames }) {
   const chrome = await launch(chromium);
   const games = [];
@@ -40,7 +40,8 @@ export async function loadTimes({ chromium, url, journey, mbit, toPage, sceneNam
     const waitFrames = (n) => page.waitForFunction((k) => window.seasideStats.frames >= k, { polling: 5, timeout: 60000 }, n);
     const seen = new Set(['ZQMainLayer', 'ZQMarvoChooseLayer', 'SKLoading']);
     for (const s of journey.steps) {
-      if (s.kind === 'reload') break;
+      // The games are all visited before the grown-ups' gate and the reload.
+      if (s.kind === 'reload' || s.kind === 'gate' || s.kind === 'hostTap') break;
       if (s.kind === 'shot') continue;
       let arrived = false;
       if ((await scene()) !== s.scene) {

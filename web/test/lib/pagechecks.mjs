@@ -41,8 +41,16 @@ async function run(name, check, body) {
 export async function pageChecks({ page, log, journey, check, out, pixels }) {
   const bigButton = journey.steps.find((s) => s.kind === 'tap' && s.scene === 'ZQMainLayer');
   const house = HOUSE;
+  // Home first by the back key (the map then starts at its start), then the map.
   const toMap = async (step) => {
-    if ((await sceneNow(page)) !== 'ZQMainLayer') await waitScene(page, 'ZQMainLayer', step);
+    for (let i = 0; i < 3 && (await sceneNow(page)) !== 'ZQMainLayer'; ++i) {
+      const was = await sceneNow(page);
+      await page.keyboard.press('Escape');
+      await page.waitForFunction((w) => ![w, 'SKLoading', ''].includes(window.seasideStats?.scene ?? ''),
+        { polling: 20, timeout: 30000 }, was).catch(() => { throw new Error(`${step}: the back key left ${was} on stage`); });
+      await settle(page, 30);
+    }
+    await waitScene(page, 'ZQMainLayer', step);
     await settle(page);
     const at = designToPhone(bigButton.x, bigButton.y);
     await page.touchscreen.tap(at.x, at.y);
@@ -136,14 +144,16 @@ export async function pageChecks({ page, log, journey, check, out, pixels }) {
   });
 }
 
-// In the supermarket (the list shown): a finger takes the first thing on the top shelf to the
-// cart, and the thing says its word. Positions in design points, as the tour shops.
-const TOP_SHELF_FIRST = { x: 444, y: 556 };
+// In the supermarket, once the lion has said his line and the list is up: a finger takes a hat
+// from the top shelf (clear of the lion's bubble) to the cart, and the thing says its word.
+// Positions in design points, as the tour shops.
+const TOP_SHELF_HAT = { x: 666, y: 548 };
 const CART = { x: 560, y: 230 };
 export async function supermarketPick(page, log, check) {
   await run('the supermarket: a finger picks a thing and it says its word', check, async () => {
+    await settle(page, 240);
     const mark = log.mark();
-    const from = designToPhone(TOP_SHELF_FIRST.x, TOP_SHELF_FIRST.y);
+    const from = designToPhone(TOP_SHELF_HAT.x, TOP_SHELF_HAT.y);
     const to = designToPhone(CART.x, CART.y);
     await page.touchscreen.touchStart(from.x, from.y);
     for (let i = 1; i <= 4; ++i) {
