@@ -41,7 +41,14 @@ DesktopHostApp::DesktopHostApp(AnalyticsSink analytics)
 }
 
 void DesktopHostApp::attach() {
-    stage::Director::getInstance()->setNotificationNode(overlay_);
+    stage::Director* director = stage::Director::getInstance();
+    director->setNotificationNode(overlay_);
+    // The back key closes the gate, as it closes a dialog on the phone, and goes no further.
+    std::weak_ptr<HostOverlay> overlay = overlay_;
+    director->setBackKeyFilter([overlay] {
+        const stage::Ptr<HostOverlay> open = overlay.lock();
+        return open && open->takeBackKey();
+    });
 }
 
 void DesktopHostApp::answerAll() {

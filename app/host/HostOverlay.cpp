@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
 #include "host/TextPicture.h"
 
@@ -120,12 +121,16 @@ void HostOverlay::answer(bool yes) {
 
 void HostOverlay::guard(std::function<void()> open) {
     if (isAsking() || gate()) return;
-    auto gate = ParentalGate::create();
-    if (!gate) return;
+    // Built once and shown again; built anew when the screen asks for other keys.
+    if (gate_ && gate_->fitsScreen())
+        gate_->restart();
+    else
+        gate_ = ParentalGate::create();
+    if (!gate_) return;
     open_ = std::move(open);
-    addChild(gate, 40, kTagGate);
+    addChild(gate_, 40, kTagGate);
     // Timed on the overlay, which outlives the gate it closes.
-    auto timer = stage::Sequence::create(stage::DelayTime::create(ParentalGate::kTimeoutSeconds),
+    auto timer = stage::Sequence::create(stage::DelayTime::create(kGateSeconds),
                                          stage::CallFunc::create([this] { closeGate(); }));
     timer->setTag(kTagGate);
     runAction(timer);
@@ -135,12 +140,33 @@ ParentalGate* HostOverlay::gate() const {
     return dynamic_cast<ParentalGate*>(getChildByTag(kTagGate));
 }
 
-void HostOverlay::answerGate(int value) {
+void HostOverlay::pressGateKey(int key) {
     ParentalGate* open = gate();
     if (!open) return;
-    std::function<void()> chosen = value == open->answer() ? std::move(open_) : nullptr;
+    switch (open->press(key)) {
+        case ParentalGate::Outcome::None:
+            return;
+        case ParentalGate::Outcome::Closed:
+            closeGate();
+            return;
+        case ParentalGate::Outcome::Passed: {
+            std::function<void()> chosen = std::move(open_);
+            closeGate();
+            if (chosen) chosen();
+            return;
+        }
+    }
+}
+
+void HostOverlay::answerGate(int value) {
+    for (char digit : std::to_string(value)) pressGateKey(digit - '0');
+    pressGateKey(ParentalGate::kKeyEnter);
+}
+
+bool HostOverlay::takeBackKey() {
+    if (!gate()) return false;
     closeGate();
-    if (chosen) chosen();
+    return true;
 }
 
 void HostOverlay::closeGate() {
@@ -165,9 +191,7 @@ bool HostOverlay::ccTouchBegan(stage::Touch*) {
 
 void HostOverlay::ccTouchEnded(stage::Touch* touch) {
     if (ParentalGate* open = gate()) {
-        // A tap beside the buttons is no answer; the gate waits for one.
-        const int value = open->valueAt(touch->getLocation());
-        if (value >= 0) answerGate(value);
+        pressGateKey(open->keyAt(touch->getLocation()));
         return;
     }
     stage::Node* dim = getChildByTag(kTagQuestion);

@@ -50,13 +50,19 @@ class HostOverlay : public stage::Layer {
     // Answers the open question as a tap on the button would.
     void answer(bool yes);
 
-    // The grown-ups' gate: `open` runs only after the right answer; a wrong answer or
-    // ParentalGate::kTimeoutSeconds without one closes it with nothing opened. Ignored while a
-    // gate or a question is open.
+    // The grown-ups' gate: `open` runs once the right number is typed, after the gate has
+    // closed. Its close key, the back key or kGateSeconds without the right number close it
+    // with nothing opened. Ignored while a gate or a question is open.
     void guard(std::function<void()> open);
+    static constexpr float kGateSeconds = 30.0f;
     ParentalGate* gate() const;
-    // Answers the gate as a tap on the button showing `value` would.
+    // A key of the open gate, as a tap on it would press it.
+    void pressGateKey(int key);
+    // Types `value` on the open gate and confirms it, as a grown-up would.
     void answerGate(int value);
+    // The back key, before the scene gets it: true when it closed the gate (the scene must not
+    // act on it as well, e.g. ask to close the app beneath the gate).
+    bool takeBackKey();
 
     // A small label near the top right for kIndicatorSeconds (volume changes).
     void showIndicator(const std::string& text);
@@ -70,6 +76,7 @@ class HostOverlay : public stage::Layer {
     std::function<void()> yes_;
     std::function<void()> no_;
     std::function<void()> open_;
+    stage::Ptr<ParentalGate> gate_;
 };
 
 }  // namespace desktop

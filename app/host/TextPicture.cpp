@@ -54,7 +54,9 @@ stage::Image TextPicture::panel(int width, int height, const std::vector<std::st
         for (int x = 0; x < width; ++x) {
             const uint32_t p = src[x];
             const uint8_t a = p >> 24;
+            // Most of a panel is opaque: no division there.
             auto un = [a](uint32_t v) {
+                if (a == 255) return static_cast<uint8_t>(v);
                 return static_cast<uint8_t>(a ? std::min(255u, (v & 0xff) * 255u / a) : 0);
             };
             dst[x * 4 + 0] = un(p >> 16);

@@ -10,6 +10,7 @@
 #include "ZQMainLayerData.h"
 #include "ZQMarvoChooseLayer.h"
 #include "ZQMarvoChooseLayerData.h"
+#include "host/HostOverlay.h"
 #include "stage/stage.h"
 
 namespace tour {
@@ -82,6 +83,20 @@ void dragBy(std::vector<Step>& steps, float dx) {
 Step tapHomeButton(int tag) {
     const homescreen::ButtonRow& row = homescreen::button(tag);
     return tap(row.x, row.y);
+}
+
+Step tapGateKey(int key) {
+    return then([key]() -> std::vector<Step> {
+        auto* overlay = dynamic_cast<desktop::HostOverlay*>(
+            stage::Director::getInstance()->getNotificationNode());
+        stage::Node* node = overlay && overlay->gate() ? overlay->gate()->keyNode(key) : nullptr;
+        if (!node) {
+            stage::log("tour: no grown-ups' gate with key %d on the screen", key);
+            return {};
+        }
+        const stage::Vec2 at = node->convertToWorldSpaceAR(stage::Vec2());
+        return {tap(at.x, at.y)};
+    });
 }
 
 std::vector<Step> openHouse(int sceneNumber) {

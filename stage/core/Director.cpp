@@ -41,6 +41,7 @@ void Director::resetState() {
     mainQueue_.clear();
     frameTasks_.clear();
     input_.clear();
+    backKeyFilter_ = nullptr;
     actionManager_.removeAllActions();
     scheduler_.unscheduleAll();
     scheduler_.setTimeScale(1);
@@ -181,6 +182,7 @@ void Director::mainLoop(float dt) {
     input.swap(input_);
     for (const InputEvent& e : input) {
         if (e.kind == InputEvent::Back) {
+            if (backKeyFilter_ && backKeyFilter_()) continue;
             // Like touches, the back key is off while a scene switch is under way: the scene
             // being left must not act on it again.
             bool switching = next_ || (running_ && running_->isTransition());

@@ -76,6 +76,9 @@ class Director {
     void touchesEnded(const std::vector<int>& ids, const std::vector<Vec2>& points);
     void touchesCancelled(const std::vector<int>& ids, const std::vector<Vec2>& points);
     void dispatchBackKey();
+    // Offered each back key first (also during a scene switch); true keeps it from the scene's
+    // delegates. For a screen over the scene that the back key closes.
+    void setBackKeyFilter(std::function<bool()> filter) { backKeyFilter_ = std::move(filter); }
 
     // One frame: posted functions, waiting input, actions then schedules (unless paused), the
     // scene switch, then drawing if a renderer is attached and drawing is on.
@@ -119,6 +122,7 @@ class Director {
     std::vector<std::function<bool()>> frameTasks_;
     void runFrameTasks();
     std::vector<InputEvent> input_;
+    std::function<bool()> backKeyFilter_;
 
     Ptr<Scene> running_;
     Ptr<Scene> next_;
