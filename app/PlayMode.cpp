@@ -53,6 +53,7 @@ int runPlay(const CommandLine& cl, bool* noWindow) {
     stage::AudioEngine::openInBackground();
     fonts.wait();
     desktop::DesktopHostApp hostApp;
+    hostApp.keepPhotosIn(desktop::PhotoAlbum::desktopFolder());
     stage::host::Host::useDesktop(hostApp.backend());
     hostApp.attach();
     desktop::VolumeControl volume(hostApp.overlay());

@@ -27,6 +27,10 @@ int main(int argc, char** argv) {
             const int code = runPlay(cl, &noWindow);
             if (!noWindow) return code;
             std::fprintf(stderr, "seaside: no window here; running the headless tour instead\n");
+            // The tour walks every scene on its own clock; a frame count and a last frame belong
+            // to a window's run.
+            if (cl.frames || !cl.screenshot.empty())
+                std::fprintf(stderr, "seaside: the tour ignores --frames and --screenshot\n");
             return runTour(cl);
         }
     }

@@ -7,6 +7,8 @@ function(seaside_add_test name)
     SEASIDE_ASSET_ROOT="${SEASIDE_ASSET_ROOT}"
     SEASIDE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     SEASIDE_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+  # NO_PRETTY_VALUES: a parameterised test is named by its generator's name (or index), not by
+  # the bytes of its parameter.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
 endfunction()

@@ -1,5 +1,8 @@
 #include "host/DesktopHostApp.h"
 
+#include <cstdlib>
+#include <ctime>
+
 #include "HostEntryPoints.h"
 #include "JNItools.h"
 
@@ -25,6 +28,19 @@ constexpr NoticeAnswer kNotices[] = {
     {kHostMainActivityClass, "sendMSG_toMore", "More apps from the maker", true},
     {kHostUserPluginClass, "sendMSG_openUsercenter", "The parents' user centre", true},
 };
+
+// A folder as the notice shows it: the home folder as "~", a long path shortened in the middle.
+std::string shownFolder(const std::string& folder) {
+    std::string shown = folder;
+    const char* home = std::getenv("HOME");
+    const size_t homeLength = home ? std::char_traits<char>::length(home) : 0;
+    if (homeLength > 1 && shown.compare(0, homeLength, home) == 0 &&
+        (shown.size() == homeLength || shown[homeLength] == '/'))
+        shown = "~" + shown.substr(homeLength);
+    constexpr size_t kMost = 44;
+    if (shown.size() > kMost) shown = shown.substr(0, 12) + "..." + shown.substr(shown.size() - 29);
+    return shown;
+}
 
 }  // namespace
 
@@ -76,16 +92,28 @@ void DesktopHostApp::answerAll() {
             return true;
         });
     }
-    host_->on(kHostMainActivityClass, "sendMSG_UpdateMediaImages", "(Ljava/lang/String;)V",
-              [overlay](const stage::host::HostCall& call) {
-                  const std::string path =
-                      call.args.empty() ? std::string() : stage::host::argText(call.args[0]);
-                  overlay->showPhotoNotice("Photo added to the gallery", path);
-                  return true;
-              });
+    host_->on(
+        kHostMainActivityClass, "sendMSG_UpdateMediaImages", "(Ljava/lang/String;)V",
+        [this](const stage::host::HostCall& call) {
+            photoSaved(call.args.empty() ? std::string() : stage::host::argText(call.args[0]));
+            return true;
+        });
     host_->on(kHostMainActivityClass, "sendMSG_UmengAnalytics", "(Ljava/lang/String;I)V",
               [sink = sink_](const stage::host::HostCall& call) { return sink(call); });
     host_->on(kHostMainActivityClass, "isNetWorkOk", "()Z", [](const auto&) { return true; });
+}
+
+void DesktopHostApp::photoSaved(const std::string& path) {
+    if (!album_) {
+        overlay_->showPhotoNotice({"Photo saved", shownFolder(path)}, path);
+        return;
+    }
+    const std::string kept = album_->add(path, std::time(nullptr));
+    if (kept.empty())
+        overlay_->showPhotoNotice({"The photo could not be added to the gallery"}, path);
+    else
+        overlay_->showPhotoNotice({"Photo added to the gallery", shownFolder(album_->folder())},
+                                  kept);
 }
 
 }  // namespace desktop

@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "host/HostOverlay.h"
+#include "host/PhotoAlbum.h"
 #include "stage/host/AnalyticsLog.h"
 #include "stage/host/DesktopHost.h"
 
@@ -22,6 +24,9 @@ class DesktopHostApp {
     using AnalyticsSink = std::function<bool(const stage::host::HostCall&)>;
     // Without a sink, analytics go to the writable folder's "analytics.log".
     explicit DesktopHostApp(AnalyticsSink analytics = nullptr);
+    // The host calls' answers point back at this object.
+    DesktopHostApp(const DesktopHostApp&) = delete;
+    DesktopHostApp& operator=(const DesktopHostApp&) = delete;
 
     // The backend to install with stage::host::Host::use / useDesktop.
     const std::shared_ptr<stage::host::DesktopHost>& backend() const { return host_; }
@@ -29,14 +34,21 @@ class DesktopHostApp {
     void attach();
     HostOverlay* overlay() const { return overlay_.get(); }
     const std::string& analyticsPath() const { return analytics_->path(); }
+    // Keeps a copy of each photo the game reports in an album at `folder` (the program gives
+    // PhotoAlbum::desktopFolder()), and the photo's notice says where. Without one, the
+    // notice names the game's own file.
+    void keepPhotosIn(const std::string& folder) { album_.emplace(folder); }
+    const PhotoAlbum* album() const { return album_ ? &*album_ : nullptr; }
 
   private:
     void answerAll();
+    void photoSaved(const std::string& path);
 
     std::shared_ptr<stage::host::DesktopHost> host_;
     stage::Ptr<HostOverlay> overlay_;
     std::shared_ptr<stage::host::AnalyticsLog> analytics_;
     AnalyticsSink sink_;
+    std::optional<PhotoAlbum> album_;
 };
 
 }  // namespace desktop

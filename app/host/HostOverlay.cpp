@@ -62,13 +62,13 @@ void HostOverlay::showNotice(const std::string& text) {
                                               stage::RemoveSelf::create()));
 }
 
-void HostOverlay::showPhotoNotice(const std::string& text, const std::string& path) {
+void HostOverlay::showPhotoNotice(const std::vector<std::string>& lines, const std::string& path) {
     const stage::Image image = stage::Image::loadFile(path);
     stage::Ptr<stage::Texture2D> texture =
         image.empty() ? nullptr : stage::Texture2D::createWithImage(image, path);
     auto photo = texture ? stage::Sprite::createWithTexture(texture) : nullptr;
     if (!photo) {
-        showNotice(text);
+        showNotice(lines.empty() ? std::string() : lines.front());
         return;
     }
     if (getChildByTag(kTagNotice)) removeChildByTag(kTagNotice);
@@ -77,13 +77,14 @@ void HostOverlay::showPhotoNotice(const std::string& text, const std::string& pa
     auto notice = stage::Node::create();
     const float w = photo->getContentSize().width * kPhotoScale;
     const float h = photo->getContentSize().height * kPhotoScale;
-    const float labelW = 380;
+    const float labelW = 520;
+    const float labelH = 20 + 30 * static_cast<float>(std::max<size_t>(lines.size(), 1));
     notice->setPosition(win.width - std::max(w, labelW) / 2 - 20, h / 2 + 30);
     photo->setScale(kPhotoScale);
     notice->addChild(photo, 0, kTagPhoto);
-    stage::Ptr<stage::Node> label =
-        TextPicture::sprite(static_cast<int>(labelW), 56, {text}, kNoticePanel, 24);
-    label->setPosition(0, h / 2 + 34);
+    stage::Ptr<stage::Node> label = TextPicture::sprite(
+        static_cast<int>(labelW), static_cast<int>(labelH), lines, kNoticePanel, 22);
+    label->setPosition(0, h / 2 + 6 + labelH / 2);
     notice->addChild(label, 1);
     addChild(notice, 20, kTagNotice);
     notice->runAction(stage::Sequence::create(stage::DelayTime::create(kPhotoSeconds),

@@ -38,9 +38,9 @@ class HostOverlay : public stage::Layer {
                        std::function<void()> done);
     // A panel at the top of the screen for kNoticeSeconds; a new notice replaces the last.
     void showNotice(const std::string& text);
-    // The gallery's notice: the picture at `path` (shrunk) under a line of text, for
-    // kPhotoSeconds; a plain notice when the picture cannot be read.
-    void showPhotoNotice(const std::string& text, const std::string& path);
+    // The gallery's notice: the picture at `path` (shrunk) under the lines of text, for
+    // kPhotoSeconds; a plain notice of the first line when the picture cannot be read.
+    void showPhotoNotice(const std::vector<std::string>& lines, const std::string& path);
     static constexpr float kPhotoSeconds = 2.5f;
     static constexpr float kPhotoScale = 0.4f;
     // A question with Yes and No; one answer runs, then the question closes. Ignored while a

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "stage/audio/AudioEngine.h"
 #include "stage/base/Log.h"
 #include "stage/base/Random.h"
 #include "stage/core/Director.h"
@@ -21,7 +22,9 @@ std::string point(const Step& s) {
 }  // namespace
 
 TourRunner::TourRunner(stage::HeadlessRunner& runner, EventLog& events, std::string outDir)
-    : runner_(runner), events_(events), outDir_(std::move(outDir)) {}
+    : runner_(runner), events_(events), outDir_(std::move(outDir)) {
+    stage::AudioEngine::setRecording(true);  // the event log and the browser walk read the calls
+}
 
 void TourRunner::frames(int n) {
     for (int i = 0; i < n; ++i) {

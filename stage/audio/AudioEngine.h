@@ -18,8 +18,9 @@ struct AudioCall {
 };
 
 // Background music and sound effects on SDL2_mixer (Web Audio in the browser build, same
-// interface). Paths are asset paths (FileUtils). Calls are recorded in order even when no audio
-// device could be opened; a file that is missing or does not decode is logged once and skipped.
+// interface). Paths are asset paths (FileUtils). While recording is on, calls are recorded in
+// order even when no audio device could be opened; a file that is missing or does not decode is
+// logged once and skipped.
 class AudioEngine {
   public:
     static AudioEngine* getInstance();
@@ -58,6 +59,9 @@ class AudioEngine {
     // True when a device (possibly the dummy driver) is open and files are decoded.
     bool hasDevice() const { return device(); }
 
+    // The call record is for tests and the tour, which switch it on: a game played for an hour
+    // would otherwise keep every call it ever made. Off by default; the switch outlives reset().
+    static void setRecording(bool on);
     const std::vector<AudioCall>& log() const { return log_; }
     void clearLog() { log_.clear(); }
 

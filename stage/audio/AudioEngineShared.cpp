@@ -13,6 +13,11 @@ std::unique_ptr<AudioEngine>& instanceSlot() {
     return instance;
 }
 
+bool& recordingSwitch() {
+    static bool on = false;
+    return on;
+}
+
 }  // namespace
 
 void AudioEngine::install(bool openInBackground) {
@@ -33,8 +38,12 @@ void AudioEngine::reset() {
     instanceSlot().reset();
 }
 
+void AudioEngine::setRecording(bool on) {
+    recordingSwitch() = on;
+}
+
 void AudioEngine::record(const char* op, const std::string& path, unsigned handle, bool loop) {
-    log_.push_back(AudioCall{op, path, handle, loop});
+    if (recordingSwitch()) log_.push_back(AudioCall{op, path, handle, loop});
 }
 
 }  // namespace stage

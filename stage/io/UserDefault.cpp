@@ -1,6 +1,5 @@
 #include "stage/io/UserDefault.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +15,7 @@
 #include "stage/base/Singletons.h"
 #include "stage/io/FileUtils.h"
 #include "stage/io/Plist.h"
+#include "stage/io/WholeFile.h"
 
 namespace stage {
 
@@ -45,19 +45,6 @@ void keepAside(const std::string& path, const char* why) {
         log("UserDefault: \"%s\" is %s and could not be moved aside (%s); using defaults",
             path.c_str(), why, std::strerror(errno));
     }
-}
-
-bool writeAll(int fd, const std::string& data) {
-    size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
 }
 
 std::string formatReal(double value, int digits) {
@@ -99,7 +86,7 @@ std::string UserDefault::filePath() {
 }
 
 void UserDefault::load() {
-    const std::string tmp = path_ + ".tmp";
+    const std::string tmp = unfinishedFileFor(path_);
     if (exists(tmp)) {
         // An interrupted write: the file itself still holds the last complete state.
         log("UserDefault: removing unfinished \"%s\"", tmp.c_str());
@@ -200,27 +187,10 @@ bool UserDefault::flush() {
     const std::string data = out.str();
 
     FileUtils::createDirectories(path_.substr(0, path_.rfind('/') + 1));
-    const std::string tmp = path_ + ".tmp";
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        log("UserDefault: cannot write \"%s\": %s", tmp.c_str(), std::strerror(errno));
+    std::string why;
+    if (!writeWholeFile(path_, data, 0600, &why)) {
+        log("UserDefault: cannot save \"%s\": %s", path_.c_str(), why.c_str());
         return false;
-    }
-    const bool written = writeAll(fd, data) && ::fsync(fd) == 0;
-    const int savedErrno = errno;
-    ::close(fd);
-    if (!written || ::rename(tmp.c_str(), path_.c_str()) != 0) {
-        log("UserDefault: cannot save \"%s\": %s", path_.c_str(),
-            std::strerror(written ? errno : savedErrno));
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    // Make the rename itself durable.
-    const std::string dir = path_.substr(0, path_.rfind('/') + 1);
-    const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
     }
     dirty_ = false;
     if (savedHook()) savedHook()();

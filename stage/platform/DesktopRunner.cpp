@@ -29,6 +29,16 @@ bool DesktopRunner::displayConfigured(std::string* why) {
     return false;
 }
 
+// Whether SDL's video driver shows its windows somewhere: any but the screenless ones, which
+// count only when asked for by name.
+bool DesktopRunner::onAScreen() {
+    const char* current = SDL_GetCurrentVideoDriver();
+    const std::string driver = current ? current : "";
+    if (driver != "offscreen" && driver != "dummy") return true;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return asked && driver == asked;
+}
+
 DesktopRunner::DesktopRunner() = default;
 
 DesktopRunner::~DesktopRunner() {
@@ -52,6 +62,18 @@ bool DesktopRunner::open(const Options& options, std::string* why) {
     };
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return fail("SDL video init failed");
+    if (!onAScreen()) {
+        // DISPLAY names a server that does not answer: SDL then falls back to a driver that
+        // shows nothing, and the game would run unseen until killed.
+        const char* x11 = std::getenv("DISPLAY");
+        const std::string text = std::string("no display: DISPLAY=") + (x11 ? x11 : "") +
+                                 " is set but no X server answers there (SDL chose its \"" +
+                                 SDL_GetCurrentVideoDriver() + "\" driver)";
+        log("DesktopRunner: %s", text.c_str());
+        if (why) *why = text;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return false;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -53,6 +53,7 @@ class DesktopRunner {
     bool saveFrame(const std::string& path);
 
   private:
+    static bool onAScreen();
     void handle(const SDL_Event& event, const AppHandlers& app, bool* quit);
     void updateFrameSize();
 

@@ -10,6 +10,7 @@
 
 #include "stage/base/Log.h"
 #include "stage/io/FileUtils.h"
+#include "stage/io/WholeFile.h"
 #include "stage/render/GlContext.h"
 #include "stage/render/JpegReader.h"
 
@@ -174,8 +175,20 @@ bool Image::savePng(const std::string& path, int width, int height, const uint8_
         log("Image: nothing to save to %s", path.c_str());
         return false;
     }
-    if (!stbi_write_png(path.c_str(), width, height, 4, rgba, width * 4)) {
-        log("Image: cannot write %s", path.c_str());
+    // Encoded in memory and written whole: a kill or a full disk leaves any older file intact.
+    std::vector<unsigned char> png;
+    const auto append = [](void* to, void* bytes, int size) {
+        auto* out = static_cast<std::vector<unsigned char>*>(to);
+        out->insert(out->end(), static_cast<unsigned char*>(bytes),
+                    static_cast<unsigned char*>(bytes) + size);
+    };
+    if (!stbi_write_png_to_func(append, &png, width, height, 4, rgba, width * 4)) {
+        log("Image: cannot encode %s", path.c_str());
+        return false;
+    }
+    std::string why;
+    if (!writeWholeFile(path, png.data(), png.size(), 0644, &why)) {
+        log("Image: cannot save %s: %s", path.c_str(), why.c_str());
         return false;
     }
     return true;

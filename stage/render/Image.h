@@ -38,7 +38,8 @@ class Image {
     static unsigned char* decodeRgba(const unsigned char* data, size_t size,
                                      const std::string& name, int* width, int* height);
 
-    // Writes `rgba` (rows from the top) as PNG; false (logged) on failure.
+    // Writes `rgba` (rows from the top) as a PNG file, whole or not at all (writeWholeFile);
+    // false (logged) on failure, with any older file at `path` left as it was.
     static bool savePng(const std::string& path, int width, int height, const uint8_t* rgba);
     bool savePng(const std::string& path) const {
         return savePng(path, width, height, rgba.data());

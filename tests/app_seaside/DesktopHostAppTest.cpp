@@ -113,6 +113,34 @@ TEST_F(DesktopHostTest, ANewPhotoIsShownInTheGalleryNotice) {
     EXPECT_EQ(notice->getChildByTag(HostOverlay::kTagPhoto), nullptr);
 }
 
+// On the desktop "added to the gallery" is true: each photo is copied into the album, and the
+// game's next photo, written over its own file, does not replace the last one there.
+TEST_F(DesktopHostTest, WithAnAlbumEachReportedPhotoIsKeptThere) {
+    runCatcher();
+    const std::string album = s.writablePath() + "Pictures/Seaside Words";
+    app.keepPhotosIn(album);
+    const std::string path = s.writablePath() + "colthesFile.png";
+    std::vector<uint8_t> px(8 * 6 * 4, 255);
+    std::vector<std::string> files;
+    for (uint8_t shade : {10, 200}) {
+        for (size_t i = 0; i < px.size(); i += 4) px[i] = shade;
+        ASSERT_TRUE(stage::Image::savePng(path, 8, 6, px.data()));
+        JNItools::callJavaStaticStringMathod("sendMSG_UpdateMediaImages", path.c_str());
+        ASSERT_NE(overlay()->getChildByTag(HostOverlay::kTagNotice), nullptr);
+        files.push_back(stage::FileUtils::getInstance()->getStringFromFile(path));
+    }
+    const std::vector<std::string> kept = app.album()->newestFirst();
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(stage::FileUtils::getInstance()->getStringFromFile(kept[0]), files[1]);
+    EXPECT_EQ(stage::FileUtils::getInstance()->getStringFromFile(kept[1]), files[0]);
+
+    // A report of a photo that is not there keeps nothing.
+    JNItools::callJavaStaticStringMathod("sendMSG_UpdateMediaImages",
+                                         (s.writablePath() + "missing.png").c_str());
+    EXPECT_EQ(app.album()->newestFirst().size(), 2u);
+    EXPECT_NE(overlay()->getChildByTag(HostOverlay::kTagNotice), nullptr);
+}
+
 TEST_F(DesktopHostTest, AnalyticsGoToTheLogAndTheNetworkIsThere) {
     ZQUmeng::event("main_ClickMainBtn");
     ZQUmeng::beginLogPageView("ZQMainLayer");

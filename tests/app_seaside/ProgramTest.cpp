@@ -110,4 +110,24 @@ TEST(Program, TheTourLeavesStderrToTheGame) {
     }
 }
 
+// A display number no X server listens on here: its socket is absent.
+std::string deadDisplay() {
+    for (int n = 500;; ++n)
+        if (!std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)))
+            return ":" + std::to_string(n);
+}
+
+// DISPLAY left over from a closed session: play notices nothing shows and walks the tour instead
+// of running unseen until killed, and says that the tour has no use for a frame count.
+TEST(Program, PlayWithADisplayNobodyAnswersRunsTheTour) {
+    TempDir dir;
+    const Outcome r =
+        run(dir, "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=" + deadDisplay() + " " +
+                     kProgram + " play --frames 5 --writable " + dir.file("data"));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("no X server answers there"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("running the headless tour instead"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("the tour ignores --frames and --screenshot"), std::string::npos);
+}
+
 }  // namespace

@@ -75,14 +75,13 @@ TEST(TourRunner, PlaysStepsAndWritesShotsSheetAndEvents) {
     EXPECT_FLOAT_EQ(layer->at.y, 200);
     EXPECT_EQ(runner.framesRun(), 31u);
 
-    const bool drew = runner.initGraphics();
-    EXPECT_EQ(walk.finish(), drew);
+    ASSERT_TRUE(runner.initGraphics()) << harness::kNoDrawing;
+    EXPECT_TRUE(walk.finish());
     std::ifstream in(out + "/events.log");
     std::stringstream log;
     log << in.rdbuf();
     EXPECT_NE(log.str().find("step  tap (300, 200)"), std::string::npos) << log.str();
     EXPECT_NE(log.str().find("audio  playEffect publicAudio/none.mp3"), std::string::npos);
-    if (!drew) GTEST_SKIP() << "no headless OpenGL ES here";
     EXPECT_EQ(walk.shots().size(), 2u);
     EXPECT_GT(std::filesystem::file_size(out + "/first.png"), 1000u);
     EXPECT_GT(std::filesystem::file_size(out + "/contact-sheet.png"), 1000u);

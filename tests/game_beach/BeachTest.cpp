@@ -1,6 +1,7 @@
 // Scenario tests of the beach game: the hunt, detecting and revealing, the crab, the rings, the
 // hint, the weather and the next hunt.
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <set>
 #include <string>
@@ -179,6 +180,21 @@ struct RevealCase {
     bool found;
 };
 
+// "seven places" -> "SevenPlaces": a case's words as a test name.
+std::string camelName(const char* words) {
+    std::string name;
+    bool start = true;
+    for (const char* c = words; *c; ++c) {
+        if (!std::isalnum(static_cast<unsigned char>(*c))) {
+            start = true;
+            continue;
+        }
+        name += start ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+        start = false;
+    }
+    return name;
+}
+
 std::string caseName(const RevealCase& c) {
     const char* how[] = {"Lift", "Move", "LostTouch"};
     return std::string(how[static_cast<int>(c.leave)]) +
@@ -332,6 +348,11 @@ TEST_P(HuntDrawing, FiveDifferentThingsAtFiveOfSixPlacesAndTheCrabOnTheSixth) {
     EXPECT_TRUE(shows(game->getSandThings()[5].get(), std::string(h.crab) + "1.png"));
 }
 
+std::string huntName(size_t index) {
+    const char* names[] = {"InOrder", "LastEachTime", "LargeDraws"};
+    return names[index];
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Beach, HuntDrawing,
     ::testing::Values(
@@ -347,7 +368,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {107, 102, 103, 106, 112},
                   {2, 3, 1, 0, 5},
                   4,
-                  "s24crabfourbig"}));
+                  "s24crabfourbig"}),
+    [](const auto& info) { return huntName(info.index); });
 
 TEST(BeachDraws, AnyDrawsGiveSixDifferentSpritesAtSixDifferentPlaces) {
     for (uint32_t seed : {1u, 2u, 3u, 99u, 12345u}) {
@@ -538,7 +560,8 @@ INSTANTIATE_TEST_SUITE_P(
             PLIST("<array>" PLACE(11, 22) PLACE(1, 2) PLACE(3, 4) PLACE(5, 6)
                       PLACE(7, 8) "<dict><key>x</key><integer>9</integer></dict><string>x</string>"
                                   "</array>"),
-            0}));
+            0}),
+    [](const auto& info) { return camelName(info.param.what); });
 
 }  // namespace
 

@@ -52,8 +52,8 @@ class DressupSoak : public DressupTest {
 };
 
 TEST_F(DressupSoak, TenMinutesOfRandomPlayStayBoundedAndLeaveNothingBehind) {
-    // A renderer (when the machine has one) so that photos are really taken; frames stay undrawn.
-    const bool photosWritten = s.canDraw();
+    // A renderer so that photos are really taken; frames stay undrawn.
+    ASSERT_TRUE(s.canDraw()) << harness::kNoDrawing;
     s.run(stage::Scene::create());
     const size_t texturesBefore = stage::TextureCache::liveCount();
     open();
@@ -118,9 +118,7 @@ TEST_F(DressupSoak, TenMinutesOfRandomPlayStayBoundedAndLeaveNothingBehind) {
     EXPECT_GE(s.frameCount(), 10u * 60 * 60);
     EXPECT_GE(leaves, 3);
     EXPECT_GE(photos, 20);
-    if (photosWritten) {
-        EXPECT_GE(s.host().count("sendMSG_UpdateMediaImages"), 10u);
-    }
+    EXPECT_GE(s.host().count("sendMSG_UpdateMediaImages"), 10u);
     EXPECT_GE(wornMost, 4);  // the drags really dressed the lion
 
     // Leaving releases the whole game: layer, sheets, the photo and every texture.

@@ -1,11 +1,16 @@
 // The camera: the photo of the dressed lion, written, handed to the host, shown and sent away.
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <cstdlib>
 #include <set>
 
 #include "DressupFixture.h"
+#include "FileFaults.h"
 #include "Game/dressup/DressupData.h"
+#include "stage/io/WholeFile.h"
 
 using namespace dressuptest;
 using namespace dressup;
@@ -41,7 +46,7 @@ stage::Color4B photoPixel(const stage::Image& photo, float x, float y) {
 }
 
 TEST_F(PhotoTest, TheCameraTakesAPhotoShowsItAndATouchSendsItAway) {
-    if (!openDressed()) GTEST_SKIP() << "no GL context";
+    ASSERT_TRUE(openDressed()) << harness::kNoDrawing;
     s.clearAudio();
     s.tap(kCamera);
     EXPECT_TRUE(s.playedEffect(kCameraClick));
@@ -89,7 +94,7 @@ TEST_F(PhotoTest, TheCameraTakesAPhotoShowsItAndATouchSendsItAway) {
 }
 
 TEST_F(PhotoTest, ThePhotoFileShowsTheLionAndWhatHeWears) {
-    if (!openDressed()) GTEST_SKIP() << "no GL context";
+    ASSERT_TRUE(openDressed()) << harness::kNoDrawing;
     s.tap(kCamera);
     s.advance(0.5);
     const stage::Image photo = stage::Image::loadFile(s.writablePath() + "colthesFile.png");
@@ -122,7 +127,7 @@ TEST_F(PhotoTest, ThePhotoFileShowsTheLionAndWhatHeWears) {
 }
 
 TEST_F(PhotoTest, APhotoThatCannotBeWrittenIsNotReportedAndTheGameGoesOn) {
-    if (!openDressed()) GTEST_SKIP() << "no GL context";
+    ASSERT_TRUE(openDressed()) << harness::kNoDrawing;
     // A folder where the file should go: the save fails.
     ASSERT_EQ(::mkdir((s.writablePath() + "colthesFile.png").c_str(), 0755), 0);
     s.tap(kCamera);
@@ -137,6 +142,63 @@ TEST_F(PhotoTest, APhotoThatCannotBeWrittenIsNotReportedAndTheGameGoesOn) {
     const Vec2 vest = at(22);
     s.press(vest.x, vest.y);
     EXPECT_EQ(game->getCurrentTag(), 22);
+}
+
+// The next photo cannot be written (the disk is full where it goes): the host hears of no new
+// photo, the log says why, and the last photo is still whole.
+TEST_F(PhotoTest, APhotoOnAFullDiskKeepsTheLastOneAndIsNotReported) {
+    ASSERT_TRUE(openDressed()) << harness::kNoDrawing;
+    s.tap(kCamera);
+    s.advance(0.7);
+    s.tap(640, 384);
+    s.advance(1.1);
+    ASSERT_EQ(photosTold(), 1u);
+    const std::string path = s.writablePath() + kPhotoFile;
+    const std::string last = stage::FileUtils::getInstance()->getStringFromFile(path);
+    ASSERT_FALSE(last.empty());
+
+    ASSERT_EQ(::symlink("/dev/full", stage::unfinishedFileFor(path).c_str()), 0);
+    stage::Log::clear();
+    s.tap(kCamera);
+    s.advance(0.7);
+    EXPECT_EQ(photosTold(), 1u);
+    EXPECT_TRUE(stage::Log::contains("No space left on device"));
+    EXPECT_TRUE(stage::Log::contains("could not be written"));
+    EXPECT_EQ(stage::FileUtils::getInstance()->getStringFromFile(path), last);
+    EXPECT_EQ(game->getChildByTag(kTagPhoto), nullptr);
+}
+
+// A link where the photo goes (here to a device that is always full) is replaced by the photo
+// itself, which the host is then told of.
+TEST_F(PhotoTest, ALinkInThePhotosPlaceIsReplacedByAWholePhoto) {
+    ASSERT_TRUE(openDressed()) << harness::kNoDrawing;
+    const std::string path = s.writablePath() + kPhotoFile;
+    ASSERT_EQ(::symlink("/dev/full", path.c_str()), 0);
+    s.tap(kCamera);
+    s.advance(0.7);
+    EXPECT_EQ(photosTold(), 1u);
+    const stage::Image photo = stage::Image::loadFile(path);
+    EXPECT_EQ(photo.width, 449);
+    EXPECT_EQ(photo.height, 600);
+    EXPECT_NE(game->getChildByTag(kTagPhoto), nullptr);
+}
+
+// The program killed while it saves a photo, at the file's open or part way through: the last
+// photo stays whole.
+TEST_F(PhotoTest, AKillWhileThePhotoIsSavedLeavesTheLastOneWhole) {
+    ASSERT_TRUE(openDressed()) << harness::kNoDrawing;
+    s.tap(kCamera);
+    s.advance(0.7);
+    const std::string path = s.writablePath() + kPhotoFile;
+    const std::string last = stage::FileUtils::getInstance()->getStringFromFile(path);
+    const stage::Image next = stage::Image::loadFile(path);
+    ASSERT_FALSE(next.empty());
+    for (rlim_t at : {rlim_t(0), rlim_t(last.size() / 2)}) {
+        SCOPED_TRACE(at);
+        EXPECT_EQ(killedWhileWriting(at, [&] { next.savePng(path); }), SIGXFSZ);
+        EXPECT_EQ(stage::FileUtils::getInstance()->getStringFromFile(path), last);
+    }
+    EXPECT_EQ(stage::Image::loadFile(path).width, 449);
 }
 
 TEST_F(PhotoTest, WithoutARendererThereIsNoPhotoAndNoHostCall) {

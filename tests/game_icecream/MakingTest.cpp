@@ -103,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
     Layouts, IceCream,
     ::testing::Values(IceCase{1, 0, {{814, 523}, {735, 535}, {814, 578}, {735, 578}}},
                       IceCase{2, 1, {{825, 518}, {735, 516}}},
-                      IceCase{3, 3, {{819, 498}, {737, 493}, {776, 578}}}));
+                      IceCase{3, 3, {{819, 498}, {737, 493}, {776, 578}}}),
+    [](const auto& info) { return "Layout" + std::to_string(info.param.layout); });
 
 TEST_F(Making, DraggingAScoopShowsAndSaysItsFruitWord) {
     open();
@@ -176,6 +177,13 @@ TEST_P(Juice, GetsItsMixCodeAndColourInTheGlassAndTheCup) {
     EXPECT_TRUE(filled);
 }
 
+// Named by the counter places of the fruits, in the order they go in.
+std::string juiceName(const JuiceCase& c) {
+    std::string name = "Places";
+    for (int place : c.places) name += std::to_string(place);
+    return name;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Mixes, Juice,
     ::testing::Values(
@@ -184,7 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
         JuiceCase{{1, 3}, {"0", "2", "0", "4"}, 100, {249, 168, 134}, {249, 168, 134}},  // 204
         JuiceCase{{2, 3}, {"0", "0", "3", "4"}, 100, {194, 176, 18}, {194, 176, 18}},    // 34
         JuiceCase{{3, 0, 2}, {"1", "0", "3", "4"}, 100, {105, 56, 56}, {105, 56, 56}},   // 1034
-        JuiceCase{{0, 1, 2, 3}, {"1", "2", "3", "4"}, 100, {66, 38, 36}, {66, 38, 36}}));
+        JuiceCase{{0, 1, 2, 3}, {"1", "2", "3", "4"}, 100, {66, 38, 36}, {66, 38, 36}}),
+    [](const auto& info) { return juiceName(info.param); });
 
 TEST_F(Making, TheMixedGlassCyclesThroughItsFruitsWhileTheJuicerRuns) {
     openAtCustomer(1);
@@ -272,14 +281,19 @@ TEST_P(Decorations, GoToTheirPlacesOnTheCupAgainAndAgainUntilOk) {
 }
 
 // Cups sit at (806, 486) with lower-left corners (686, 306), (686, 321), (686, 331), (676, 331).
+std::string decorName(const DecorCase& c) {
+    return "Cup" + std::to_string(c.cupPlace) + "Decoration" + std::to_string(c.decoration);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cups, Decorations,
-    ::testing::Values(DecorCase{0, {0, 0}, 0, {2}, {819, 638}, false, 0},          // straw X 133
-                      DecorCase{0, {0, 0}, 3, {10, 45}, {746, 338}, false, 45},    // ice cube
-                      DecorCase{1, {1, 0, 1}, 0, {1}, {842, 636}, false, 0},       // straw X 156
-                      DecorCase{1, {1, 0, 1}, 2, {}, {785, 555}, true, 0},         // side thing
-                      DecorCase{2, {0, 0}, 1, {30}, {776, 632}, false, 0},         // slice X 90
-                      DecorCase{3, {0, 1}, 3, {20, 20}, {756, 583}, false, 20}));  // ice cube
+    ::testing::Values(DecorCase{0, {0, 0}, 0, {2}, {819, 638}, false, 0},         // straw X 133
+                      DecorCase{0, {0, 0}, 3, {10, 45}, {746, 338}, false, 45},   // ice cube
+                      DecorCase{1, {1, 0, 1}, 0, {1}, {842, 636}, false, 0},      // straw X 156
+                      DecorCase{1, {1, 0, 1}, 2, {}, {785, 555}, true, 0},        // side thing
+                      DecorCase{2, {0, 0}, 1, {30}, {776, 632}, false, 0},        // slice X 90
+                      DecorCase{3, {0, 1}, 3, {20, 20}, {756, 583}, false, 20}),  // ice cube
+    [](const auto& info) { return decorName(info.param); });
 
 TEST_F(Making, ADecorationWithNoPlaceOnTheCupIsSentBack) {
     openAtCustomer(1);

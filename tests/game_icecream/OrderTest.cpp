@@ -149,7 +149,7 @@ TEST_F(Orders, TouchingTheCustomerRepeatsTheWishOnceUntilItIsOver) {
     EXPECT_EQ(count(kLionWish), 1u);
     s.tap(kAnimal);
     EXPECT_EQ(count(kLionWish), 2u);
-    EXPECT_TRUE(shows(game->getWordSprite(), "s186sen4.png"));
+    EXPECT_TRUE(shows(game->getWordSprite(), "s186want1.png"));
     s.advance(1.0);
     s.tap(kAnimal);
     EXPECT_EQ(count(kLionWish), 2u);
@@ -157,6 +157,33 @@ TEST_F(Orders, TouchingTheCustomerRepeatsTheWishOnceUntilItIsOver) {
     EXPECT_TRUE(game->getChoiceOpen());
     s.tap(kAnimal);
     EXPECT_EQ(count(kLionWish), 3u);
+}
+
+TEST_F(Orders, TheRepeatedWishShowsTheWishPictureForEitherTreat) {
+    struct Customer {
+        const char* wish;
+        Vec2 wrongSign, rightSign;
+    };
+    const Customer customers[] = {{"s186want1.png", kDrinkSign, kIceSign},
+                                  {"s186want2.png", kIceSign, kDrinkSign}};
+    open();
+    for (const Customer& c : customers) {
+        SCOPED_TRACE(c.wish);
+        s.advance(kSignsLanded);
+        s.tap(kAnimal);
+        EXPECT_TRUE(shows(game->getWordSprite(), c.wish));
+        s.advance(2.1);
+        ASSERT_TRUE(game->getChoiceOpen());
+        s.tap(c.wrongSign);
+        EXPECT_TRUE(shows(game->getWordSprite(), c.wish));
+        s.advance(2.6);
+        s.tap(c.rightSign);
+        s.advance(2.0);
+        game->stuffoutboard();
+        game->stuffoutJboard();
+        game->icecremGotoEat();
+        s.advance(11.55);  // eaten, walked out: the next customer starts
+    }
 }
 
 TEST_F(Orders, RainIsRemarkedOnOnceAfterARightChoiceAndAgainOnlyAfterTwoSeconds) {

@@ -88,17 +88,24 @@ TEST_F(LayoutFile, EntriesBecomeSprites) {
              EXPECT_FLOAT_EQ(sprite->getScaleY(), -1);
              EXPECT_FALSE(sprite->isFlipY());
          }},
-        {"x written as 99.9 is placed at 99; flipx as a boolean",
+        {"x written as 99.9 is placed at 99; flipx and flipy each from their own key",
          {entry(key("name", str("lf2.png")) + key("x", "<real>99.9</real>") +
                 key("y", "<integer>40</integer>") + key("flipx", "<true/>") + key("tag", str("4")) +
+                kVisible),
+          entry(key("name", str("lf2.png")) + key("flipy", "<true/>") + key("tag", str("6")) +
                 kVisible)},
          "sprites",
-         1,
+         2,
          [](stage::Node& parent) {
-             stage::Node* sprite = parent.getChildByTag(4);
-             ASSERT_NE(sprite, nullptr);
-             EXPECT_EQ(sprite->getPosition(), stage::Vec2(99, 40));
-             EXPECT_TRUE(sprite->isFlipX());
+             stage::Node* mirrored = parent.getChildByTag(4);
+             stage::Node* upsideDown = parent.getChildByTag(6);
+             ASSERT_NE(mirrored, nullptr);
+             ASSERT_NE(upsideDown, nullptr);
+             EXPECT_EQ(mirrored->getPosition(), stage::Vec2(99, 40));
+             EXPECT_TRUE(mirrored->isFlipX());
+             EXPECT_FALSE(mirrored->isFlipY());
+             EXPECT_FALSE(upsideDown->isFlipX());
+             EXPECT_TRUE(upsideDown->isFlipY());
          }},
         {"no scalex or scaley gives scale 0",
          {entry(key("name", str("lf1.png")) + key("tag", str("5")))},

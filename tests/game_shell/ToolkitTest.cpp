@@ -190,7 +190,7 @@ TEST(MenuButton, PressedPictureIsScaledAboutTheAnchor) {
 class PixelFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!s_.canDraw()) GTEST_SKIP() << "no GL context";
+        ASSERT_TRUE(s_.canDraw()) << harness::kNoDrawing;
         const uint8_t quadrant[4][4] = {
             {0, 0, 0, 0},          // top left: transparent
             {255, 255, 255, 255},  // top right: opaque white

@@ -84,7 +84,9 @@ TEST_P(BaseLayerWayOut, StopsSoundsFadesAndOpensTheLevelMap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GameBaseLayer, BaseLayerWayOut,
-                         ::testing::Values(Way::HomeButton, Way::BackKey));
+                         ::testing::Values(Way::HomeButton, Way::BackKey), [](const auto& info) {
+                             return info.param == Way::HomeButton ? "HomeButton" : "BackKey";
+                         });
 
 // The back key is off during the fade, as touches are: a second press neither replays the click
 // nor restarts the fade, and the map arrives 2.5 s after the first press.

@@ -169,11 +169,12 @@ TEST_P(UntouchableInsect, TapCatchesNothing) {
     EXPECT_EQ(stage::Random::scriptedLeft(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(SpiderGame, UntouchableInsect,
-                         ::testing::Values(UntouchableCase{"in front of the boy", Vec2(200, 500),
-                                                           4.0},  // at about (197, 497)
-                                           UntouchableCase{"left of the web", Vec2(400, 300),
-                                                           1.0}));  // about (93, 198)
+INSTANTIATE_TEST_SUITE_P(
+    SpiderGame, UntouchableInsect,
+    ::testing::Values(UntouchableCase{"in front of the boy", Vec2(200, 500),
+                                      4.0},  // at about (197, 497)
+                      UntouchableCase{"left of the web", Vec2(400, 300), 1.0}),  // about (93, 198)
+    [](const auto& info) { return info.index == 0 ? "InFrontOfTheBoy" : "LeftOfTheWeb"; });
 
 struct CatchDraw {
     uint32_t mod9;
@@ -220,11 +221,16 @@ TEST_P(CatchOrEscape, ThreeOrEightLetTheInsectEscapeOtherDrawsCatchIt) {
     EXPECT_EQ(game->getWeb()->getGrid(), nullptr);  // the ripple is over
 }
 
+std::string catchName(const CatchDraw& c) {
+    return "Mod9Is" + std::to_string(c.mod9) + "Bit" + std::to_string(c.bit);
+}
+
 INSTANTIATE_TEST_SUITE_P(SpiderGame, CatchOrEscape,
                          ::testing::Values(CatchDraw{0, 0}, CatchDraw{1, 0}, CatchDraw{2, 0},
                                            CatchDraw{3, 0}, CatchDraw{3, 1}, CatchDraw{4, 0},
                                            CatchDraw{5, 0}, CatchDraw{6, 0}, CatchDraw{7, 0},
-                                           CatchDraw{8, 0}, CatchDraw{8, 1}));
+                                           CatchDraw{8, 0}, CatchDraw{8, 1}),
+                         [](const auto& info) { return catchName(info.param); });
 
 TEST_F(SpiderGame, TenMealsGrowTheBoyThenTheGirlComesAndInsectsFlyFaster) {
     steady();

@@ -37,7 +37,8 @@ class ShoppingTest : public ::testing::Test {
         const std::vector<uint32_t> draws = listDraws(list);
         script.insert(script.end(), draws.begin(), draws.end());
         s.scriptRandom(script);
-        drawable = s.canDraw();  // the pixel test of picking draws; frames stay undrawn
+        // The pixel test of picking draws; frames stay undrawn.
+        EXPECT_TRUE(s.canDraw()) << harness::kNoDrawing;
         s.run(Marvo_ShoppingLayer::scene());
         game = s.first<Marvo_ShoppingLayer>();
         ASSERT_NE(game, nullptr);
@@ -102,7 +103,6 @@ class ShoppingTest : public ::testing::Test {
 
     Scenario s;
     Marvo_ShoppingLayer* game = nullptr;
-    bool drawable = false;
 };
 
 }  // namespace shoppingtest

@@ -80,9 +80,7 @@ TEST_F(ShoppingTest, TenMinutesOfRandomPlayStayBoundedAndLeaveNothingBehind) {
     }
     EXPECT_LE(mostNodes, 400u);
     EXPECT_GE(s.frameCount(), 10u * 60 * 60);
-    if (drawable) {
-        EXPECT_GE(trips, 3);  // the child filled the cart again and again
-    }
+    EXPECT_GE(trips, 3);  // the child filled the cart again and again
 
     // Leaving releases the whole shop: the layer, its items and its sheet.
     const size_t texturesBefore = stage::TextureCache::getInstance()->cachedCount();

@@ -65,7 +65,6 @@ TEST_F(ShoppingTest, NothingIsHandledBeforeTheListIsShown) {
 
 TEST_F(ShoppingTest, SecondFingersAreIgnoredInEveryPhase) {
     open();
-    if (!drawable) GTEST_SKIP() << "no GL context";
     s.press(kForward.x, kForward.y, 1);
     EXPECT_FALSE(game->isWalkingForward());
     ObjSprite* cap = game->shelfItemOfKind(1);
@@ -154,7 +153,6 @@ TEST_F(ShoppingTest, ReleasingWalksOnHalfASecondSlidingOffStopsAtOnce) {
 
 TEST_F(ShoppingTest, PixelTestedPicking) {
     open();
-    if (!drawable) GTEST_SKIP() << "no GL context";
     stage::Sprite* near = game->getNearBackdrop();
     // The umbrellas: the upright one is scanned first; a point inside its box but clear of its
     // picture, where the leaning one is solid, picks neither.
@@ -221,7 +219,6 @@ TEST_F(ShoppingTest, PixelTestedPicking) {
 
 TEST_F(ShoppingTest, TheWordBoxSitsLowerForTheFirstThreeKindsAndShowsForOneSecond) {
     open();
-    if (!drawable) GTEST_SKIP() << "no GL context";
     struct Case {
         int kind;
         float boxY;

@@ -13,10 +13,7 @@ namespace {
 
 class TripTest : public ShoppingTest {
   protected:
-    void SetUp() override {
-        open({1, 9, 4, 25, 33, 12});
-        if (!drawable) GTEST_SKIP() << "no GL context";
-    }
+    void SetUp() override { open({1, 9, 4, 25, 33, 12}); }
     stage::Node* tick(int kind) const {
         return game->getChildByTag(kTagBoard)->getChildByTag(kTagTickBase + kind);
     }

@@ -229,6 +229,27 @@ TEST_F(SwimmingPool, ACancelledTouchReleasesWhatWasHeld) {
     EXPECT_TRUE(game->isReady(kDuck));
 }
 
+TEST_F(SwimmingPool, ASecondFingerElsewhereLeavesTheHeldDuckOrBallToTheFirst) {
+    struct Case {
+        int tag;
+        Vec2 rest;
+    };
+    open({0, 0, 0});
+    for (const Case& c : {Case{kDuck, {650, 330}}, Case{kBall, {880, 300}}}) {
+        SCOPED_TRACE(c.tag);
+        still(c.tag, c.rest.x, c.rest.y);
+        s.press(c.rest.x, c.rest.y, 0);
+        for (int i = 0; i < 3; ++i) {  // another finger taps an empty corner, three times
+            s.press(1270, 10, 1);
+            s.release(1270, 10, 1);
+        }
+        s.release(c.rest.x, c.rest.y, 0);
+        s.advance(0.8);
+        EXPECT_FLOAT_EQ(pool(c.tag)->getPositionY(), c.rest.y);
+    }
+    EXPECT_TRUE(game->isReady(kDuck));
+}
+
 TEST_F(SwimmingPool, TheElephantIgnoresASecondTouchUntilItsActEnds) {
     open({0, 0, 0});  // bit 1 clear: bubbles
     const Vec2 elephant(480, 470);

@@ -84,6 +84,7 @@ Scenario::Scenario(Options options) : options_(std::move(options)) {
     host_ = std::make_shared<stage::host::RecordingHost>();
     host_->implementAll(options_.hostImplementsAll);
     stage::host::Host::useRecording(host_);
+    stage::AudioEngine::setRecording(true);
     runner_ = std::make_unique<stage::HeadlessRunner>();
     if (options_.draw) runner_->setDrawEveryFrame(true);
     if (const int port = refusingPort(&refusingSocket_))
@@ -97,6 +98,7 @@ Scenario::~Scenario() {
     app_.reset();
     runner_.reset();
     stage::host::Host::reset();
+    stage::AudioEngine::setRecording(false);
     if (refusingSocket_ >= 0) close(refusingSocket_);
     if (!writable_.empty()) {
         std::error_code ec;

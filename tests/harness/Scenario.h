@@ -34,6 +34,14 @@
 
 class AppDelegate;
 
+namespace harness {
+// Why a drawing test fails where no GL context can be made.
+inline constexpr const char* kNoDrawing =
+    "no headless OpenGL ES 2 context (EGL surfaceless on Mesa): are libegl-mesa0 and "
+    "libgl1-mesa-dri installed (scripts/setup --tests)? The GlContext log line says which step "
+    "failed";
+}  // namespace harness
+
 namespace stage {
 class HeadlessRunner;
 class Node;
@@ -137,7 +145,7 @@ class Scenario {
     // Analytics messages sent: "name:kind", e.g. "ZQMainLayer:1".
     std::vector<std::string> analytics() const;
 
-    // Audio calls recorded by the audio engine, in order.
+    // Audio calls recorded by the audio engine, in order (the scenario switches recording on).
     const std::vector<stage::AudioCall>& audio() const;
     void clearAudio();
     // Paths of effects played / music started, in order.
@@ -161,7 +169,8 @@ class Scenario {
     stage::Color4B pixel(float x, float y);
     // Draws and writes the frame as PNG; false when drawing is not possible.
     bool screenshot(const std::string& path);
-    // False when no GL context could be made (then pixel() returns transparent black).
+    // False when no GL context could be made (then pixel() returns transparent black). Tests
+    // that draw fail then, never skip: ASSERT_TRUE(s.canDraw()) << harness::kNoDrawing;
     bool canDraw();
     // The headless runner the scenario steps, for tests that reach the renderer itself.
     stage::HeadlessRunner& runner() { return *runner_; }

@@ -121,7 +121,7 @@ TEST(Scenario, FindFollowsAPathOfTags) {
 
 TEST(Scenario, ScreenshotAndPixelDrawOnDemand) {
     harness::Scenario s;
-    if (!s.canDraw()) GTEST_SKIP() << "no headless OpenGL ES here";
+    ASSERT_TRUE(s.canDraw()) << harness::kNoDrawing;
     Demo demo;
     s.run(demo.scene);
 

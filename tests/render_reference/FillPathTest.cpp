@@ -107,7 +107,7 @@ TEST(FillPath, EveryTourSceneLooksTheSameOnBothPaths) {
     for (const TourScene& scene : tourScenes()) {
         SCOPED_TRACE(scene.label());
         harness::Scenario s;
-        if (!s.canDraw()) GTEST_SKIP() << "no headless OpenGL ES here";
+        ASSERT_TRUE(s.canDraw()) << harness::kNoDrawing;
         auto built = scene.build();
         ASSERT_NE(built, nullptr) << scene.label() << " was not built";
         s.run(built);
@@ -120,26 +120,28 @@ TEST(FillPath, EveryTourSceneLooksTheSameOnBothPaths) {
     }
 }
 
-// The fast path really takes its shortcuts: an opaque backdrop, a sprite at opacity 0 and one
-// off the screen leave fewer draw calls than the plain path, and the same pixels.
+// The fast path really takes its shortcuts: a picture at opacity 0 and one off the screen,
+// drawn between two opaque copies of the backdrop, are dropped, so the copies make one batch;
+// the plain path draws all four in three batches. The pixels are the same.
 TEST(FillPath, SkipsWhatCannotShowAndDrawsOpaquePicturesApart) {
     harness::Scenario s;
-    if (!s.canDraw()) GTEST_SKIP() << "no headless OpenGL ES here";
+    ASSERT_TRUE(s.canDraw()) << harness::kNoDrawing;
     auto scene = stage::Scene::create();
     ASSERT_TRUE(addBackdrop(scene));
-    auto hidden = stage::Sprite::create("publicImage/loadingbg.jpg");
+    auto hidden = stage::Sprite::create("s187spider/s187Closed.png");
+    ASSERT_NE(hidden, nullptr);
     hidden->setOpacity(0);
     hidden->setPosition(600, 300);
     scene->addChild(hidden);
-    auto away = stage::Sprite::create("publicImage/loadingbg.jpg");
+    auto away = stage::Sprite::create("s187spider/s187Closed.png");
     away->setPosition(5000, 384);
     scene->addChild(away);
+    ASSERT_TRUE(addBackdrop(scene));
     s.run(scene);
     const Frame plain = draw(s, false);
-    const unsigned plainCalls = s.runner().renderer()->drawCallsThisFrame();
+    EXPECT_EQ(s.runner().renderer()->drawCallsThisFrame(), 3u);
     const Frame fast = draw(s, true);
     EXPECT_EQ(s.runner().renderer()->drawCallsThisFrame(), 1u);
-    EXPECT_EQ(plainCalls, 1u);  // one batch of one texture either way; the fast one holds less
     EXPECT_EQ(compare(plain, fast), "");
 }
 
@@ -179,7 +181,7 @@ class Clip : public stage::Node {
 // shape, over an opaque backdrop.
 TEST(FillPath, TurnedTintedAndMirroredPicturesLookTheSameOnBothPaths) {
     harness::Scenario s;
-    if (!s.canDraw()) GTEST_SKIP() << "no headless OpenGL ES here";
+    ASSERT_TRUE(s.canDraw()) << harness::kNoDrawing;
     auto scene = stage::Scene::create();
     ASSERT_TRUE(addBackdrop(scene));
     const char* pictures[] = {"publicImage/pubback.png", "s187spider/s187Closed.png",

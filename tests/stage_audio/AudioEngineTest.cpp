@@ -63,12 +63,14 @@ class AudioEngineTest : public ::testing::Test {
         if (!root_) GTEST_SKIP() << "no temporary folder";
         if (missing_) GTEST_SKIP() << "skipped: " << missing_ << " is not installed";
         AudioEngine::reset();
+        AudioEngine::setRecording(true);
         FileUtils::reset();
         FileUtils::getInstance()->setAssetRoot(*root_);
         stage::Log::clear();
     }
     void TearDown() override {
         AudioEngine::reset();
+        AudioEngine::setRecording(false);
         FileUtils::reset();
     }
     static AudioEngine* audio() { return AudioEngine::getInstance(); }
@@ -128,6 +130,24 @@ TEST_F(AudioEngineTest, PlaysMp3AndOggThroughTheDummyDriverAndRecordsEveryCall) 
     }
     audio()->clearLog();
     EXPECT_TRUE(audio()->log().empty());
+}
+
+// A game played for an hour keeps no record of its calls: only a test or the tour switches it
+// on, and the switch outlives the engine's reset, as the harness resets between scenes.
+TEST_F(AudioEngineTest, KeepsNoCallRecordUnlessRecordingIsOn) {
+    AudioEngine::setRecording(false);
+    AudioEngine::reset();
+    for (int i = 0; i < 100; ++i) {
+        audio()->stopEffect(audio()->playEffect("snd/tone.ogg"));
+        audio()->playBackgroundMusic("snd/tone.ogg", true);
+    }
+    EXPECT_TRUE(audio()->log().empty());
+
+    AudioEngine::setRecording(true);
+    AudioEngine::reset();
+    audio()->playEffect("snd/tone.ogg");
+    ASSERT_EQ(audio()->log().size(), 1u);
+    EXPECT_EQ(audio()->log()[0].op, "playEffect");
 }
 
 // Preloads decode on a worker; the first play or unload collects them, and a reset with one

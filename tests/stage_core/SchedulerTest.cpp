@@ -47,6 +47,9 @@ TEST_F(SchedulerTest, TimersFireAtTheirIntervalAtMostOncePerFrame) {
         {"delay then interval", 0.25f, Node::kRepeatForever, 0.5f, 60, 3},
         {"delay not yet over", 0.25f, Node::kRepeatForever, 0.5f, 29, 0},
         {"once after a delay", 0, 0, 0.5f, 120, 1},
+        // A frame and a half: what is left over after each firing counts towards the next, so
+        // two firings in three frames, not one in two.
+        {"remainders carry over", 0.025f, Node::kRepeatForever, 0.025f, 60, 40},
     };
     for (const TimerCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "FileFaults.h"
 #include "TempDir.h"
 #include "stage/base/Log.h"
 #include "stage/io/FileUtils.h"
@@ -160,22 +161,6 @@ class ReadOnlyFolder {
   private:
     std::string dir_;
     bool wasRoot_ = false;
-};
-
-// Files may grow only to `bytes`: the disk fills up part way through a write.
-class DiskFullAfter {
-  public:
-    explicit DiskFullAfter(rlim_t bytes) {
-        signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending the process
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit small = saved_;
-        small.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~DiskFullAfter() { setrlimit(RLIMIT_FSIZE, &saved_); }
-
-  private:
-    rlimit saved_{};
 };
 
 }  // namespace

@@ -253,10 +253,10 @@ void ZQIcecream_JuiceLayer::animalWantWord(Node*) {
                          DelayTime::create(0.5f), FadeOut::create(0.5f), Hide::create())));
 }
 
-// The wish again: the second line with its picture, then the signs listen again.
+// The wish again: the second line over the wish picture, then the signs listen again.
 void ZQIcecream_JuiceLayer::sayWish(bool thenWantWord) {
     using namespace stage;
-    showPicture(wordSprite, lines().wishPicture);
+    showPicture(wordSprite, lines().wantPicture);
     AudioEngine::getInstance()->playEffect(lines().wishClip[isRabbit]);
     std::vector<Ptr<FiniteTimeAction>> steps = {CallFunc::create([this] { animalSayAction(); }),
                                                 flashLine(),

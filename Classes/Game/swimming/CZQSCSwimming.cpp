@@ -135,7 +135,11 @@ bool CZQSCSwimming::ccTouchBegan(stage::Touch* touch) {
         if (!sprite) continue;
         touchedTag = sprite->getTag();
         bool stop = false;
-        if (touchRule(sprite, stop)) return true;
+        if (touchRule(sprite, stop)) {
+            // The release belongs to this finger: others may press and lift meanwhile.
+            heldBy[touch->getId()] = sprite;
+            return true;
+        }
         if (stop) return false;
     }
     return false;
@@ -143,13 +147,13 @@ bool CZQSCSwimming::ccTouchBegan(stage::Touch* touch) {
 
 void CZQSCSwimming::ccTouchMoved(stage::Touch*) {}
 
-void CZQSCSwimming::ccTouchEnded(stage::Touch*) {
-    release();
+void CZQSCSwimming::ccTouchEnded(stage::Touch* touch) {
+    release(touch->getId());
 }
 
-void CZQSCSwimming::ccTouchCancelled(stage::Touch*) {
+void CZQSCSwimming::ccTouchCancelled(stage::Touch* touch) {
     // A lost finger lets go as a lifted one does, so the duck does not stay under water.
-    release();
+    release(touch->getId());
 }
 
 bool CZQSCSwimming::touchRule(stage::Sprite* sprite, bool& stop) {
@@ -342,16 +346,20 @@ void CZQSCSwimming::popBubble(stage::Sprite* bubble) {
     addEffect(kPopSpray, at, kEffectZ, 0, kTagPopSpray);
 }
 
-void CZQSCSwimming::release() {
+void CZQSCSwimming::release(int touchId) {
     using namespace stage;
+    const auto held = heldBy.find(touchId);
+    if (held == heldBy.end()) return;
+    const Node* pressed = held->second;
+    heldBy.erase(held);
     Sprite* duck = pool(kDuck);
     Sprite* ball = pool(kBall);
-    if (duck && touchedSprite == duck) {
+    if (duck && pressed == duck) {
         audio()->playEffect(kQuack);
         duck->runAction(
             Sequence::create(EaseBackOut::create(MoveBy::create(0.7f, Vec2(0, kDuckDive))),
                              CallFuncN::create([this](Node* n) { setCanTouch(n); })));
-    } else if (ball && touchedSprite == ball) {
+    } else if (ball && pressed == ball) {
         ball->runAction(EaseBackOut::create(MoveBy::create(0.35f, Vec2(0, kBallPress))));
         const float turn = (stage::arc4random() & 2) ? 90.0f : 180.0f;
         ball->runAction(RotateBy::create(0.35f, turn));

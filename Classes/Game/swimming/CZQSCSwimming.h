@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 
 #include "Game/swimming/CZQSCSwimmingData.h"
 #include "GameBaseLayer.h"
@@ -68,7 +69,8 @@ class CZQSCSwimming : public GameBaseLayer {
     void toggleChair(stage::Sprite* chair);
     void toggleUmbrella(stage::Sprite* umbrella);
     void popBubble(stage::Sprite* bubble);
-    void release();
+    // Lets go of what this touch pressed (the duck or the ball), if anything.
+    void release(int touchId);
     void actRabbit(stage::Node* rabbit);
     void actElephant(stage::Node* elephant);
     void actMouse(stage::Node* mouse);
@@ -86,6 +88,7 @@ class CZQSCSwimming : public GameBaseLayer {
     std::array<stage::Vec2, 4> roomPoints{};
     stage::ActionHandle catWalkAnim, catBackAnim, mouseSwimAnim;
     stage::Node* touchedSprite = nullptr;
+    std::map<int, stage::Node*> heldBy;  // touch id -> the duck or ball it pressed
     unsigned catSoundId = 0;
     int touchedTag = 0;
     int lastDoor = 0;
