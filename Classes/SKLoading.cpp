@@ -10,7 +10,6 @@
 #include "Game/s189sandbeach/ZQSandBeach.h"
 #include "Game/spider/SKSpiderGame.h"
 #include "Game/swimming/CZQSCSwimming.h"
-#include "PlaceholderLayer.h"
 #include "ScenePreload.h"
 #include "ZQMainLayer.h"
 #include "ZQMarvoChooseLayer.h"
@@ -21,25 +20,23 @@ namespace {
 using stage::Ptr;
 using stage::Scene;
 
-// One row per scene number. A row with a null builder is a scene not built yet: the loading
-// screen shows a placeholder for it.
+// One row per scene number.
 struct SceneRow {
     int value;
     SKLoading::SceneBuilder build;
-    const char* name;
 };
 
 // A new game is one row here: its scene number (SceneNumbers.h) and its scene().
 constexpr SceneRow kScenes[] = {
-    {scenes::kHome, [] { return ZQMainLayer::scene(true); }, "home screen"},
-    {scenes::kBeach, [] { return ZQSandBeach::scene(); }, "beach game"},
-    {scenes::kLevelMap, [] { return ZQMarvoChooseLayer::scene(); }, "level map"},
-    {scenes::kDressUp, [] { return changeClothesLayer::scene(); }, "dress-up game"},
-    {scenes::kSupermarket, [] { return Marvo_ShoppingLayer::scene(); }, "supermarket game"},
-    {scenes::kIcecream, [] { return ZQIcecream_JuiceLayer::scene(); }, "ice-cream and juice game"},
-    {scenes::kSwimming, [] { return CZQSCSwimming::scene(); }, "swimming-pool game"},
-    {scenes::kSpider, [] { return SKSpiderGame::scene(); }, "spider game"},
-    {scenes::kQuiz, [] { return Restanrant_TestLayer::scene(); }, "restaurant quiz"},
+    {scenes::kHome, [] { return ZQMainLayer::scene(true); }},
+    {scenes::kBeach, [] { return ZQSandBeach::scene(); }},
+    {scenes::kLevelMap, [] { return ZQMarvoChooseLayer::scene(); }},
+    {scenes::kDressUp, [] { return changeClothesLayer::scene(); }},
+    {scenes::kSupermarket, [] { return Marvo_ShoppingLayer::scene(); }},
+    {scenes::kIcecream, [] { return ZQIcecream_JuiceLayer::scene(); }},
+    {scenes::kSwimming, [] { return CZQSCSwimming::scene(); }},
+    {scenes::kSpider, [] { return SKSpiderGame::scene(); }},
+    {scenes::kQuiz, [] { return Restanrant_TestLayer::scene(); }},
 };
 
 const SceneRow* findRow(int value) {
@@ -118,20 +115,13 @@ Ptr<Scene> SKLoading::buildScene(int sceneValue) {
         stage::log("SKLoading: no scene for scene number %d", sceneValue);
         return nullptr;
     }
-    if (row->build) return row->build();
-    return PlaceholderLayer::scene(row->name);
+    return row->build();
 }
 
 std::vector<int> SKLoading::sceneNumbers() {
     std::vector<int> values;
     for (const SceneRow& row : kScenes) values.push_back(row.value);
     return values;
-}
-
-bool SKLoading::hasScene(int sceneValue) {
-    if (overrides().count(sceneValue)) return true;
-    const SceneRow* row = findRow(sceneValue);
-    return row && row->build;
 }
 
 void SKLoading::overrideScene(int sceneValue, std::function<Ptr<Scene>()> builder) {

@@ -36,13 +36,11 @@ class SKLoading : public stage::Layer {
     // wait for its decode. Start-up calls it.
     static void keepBackdrop();
 
-    // The scene for a scene number, built now: the table's builder, a placeholder for a scene
-    // not built yet, or null for a number the table does not define.
+    // The scene for a scene number, built now: the table's builder, or null for a number the
+    // table does not define.
     static stage::Ptr<stage::Scene> buildScene(int sceneValue);
     // Every scene number of the table, in table order.
     static std::vector<int> sceneNumbers();
-    // True when the scene number has a real scene (not a placeholder) in the table.
-    static bool hasScene(int sceneValue);
 
     // Test hook: a stand-in builder for one scene number, used before the table's row.
     // Cleared by the singleton reset.

@@ -50,6 +50,8 @@ bool ZQMoreIconLayer::init() {
     addChild(board, 1, kTagBoard);
     board_ = board.get();
 
+    defaultIconWide_ = normal->getTexture()->getPixelsWide();
+    defaultIconHigh_ = normal->getTexture()->getPixelsHigh();
     pressed->setColor(kPressedTint);
     auto item = stage::MenuItemSprite::create(
         normal, pressed, [this](stage::Node* sender) { menuItemSelected(sender); });
@@ -140,7 +142,22 @@ void ZQMoreIconLayer::changeTheIconImage() {
     http->setRotationIndex(index);
 }
 
+bool ZQMoreIconLayer::iconFits(const std::string& path) const {
+    int wide = 0, high = 0;
+    if (!stage::Image::probe(stage::FileUtils::getInstance()->getFileData(path), path, &wide,
+                             &high))
+        return false;
+    if (wide <= kMostIconScale * defaultIconWide_ && high <= kMostIconScale * defaultIconHigh_)
+        return true;
+    stage::log(
+        "ZQMoreIconLayer: the icon %s is %dx%d pixels, over %d times the board's %dx%d; "
+        "skipped",
+        path.c_str(), wide, high, kMostIconScale, defaultIconWide_, defaultIconHigh_);
+    return false;
+}
+
 void ZQMoreIconLayer::setTheIconImage(const std::string& path) {
+    if (!iconFits(path)) return;  // the icon keeps its picture
     auto texture = stage::TextureCache::getInstance()->addImage(path);
     if (!texture) return;  // logged by the cache; the icon keeps its picture
     for (stage::Node* picture : {icon_->getNormalImage(), icon_->getSelectedImage()}) {

@@ -15,6 +15,10 @@ class ZQMoreIconLayer : public stage::Layer {
     static constexpr float kBoardX = 100;
     static constexpr float kHeightFactor = 0.5f;
     static constexpr float kCycleSeconds = 16;
+    // A downloaded icon may be at most this many times the default icon's pixel size each way:
+    // the board shows it at the default's size, and a bigger one only costs decoding time and
+    // memory (a small file can hold a picture of gigabytes).
+    static constexpr int kMostIconScale = 4;
 
     static stage::Ptr<ZQMoreIconLayer> createTheMoreIcon();
     bool init() override;
@@ -35,7 +39,13 @@ class ZQMoreIconLayer : public stage::Layer {
     stage::MenuItemSprite* icon() const { return icon_; }
 
   private:
+    // True when the picture file at `path` can be shown; false, logged, for one that is broken
+    // or too big, read from its header before anything is decoded.
+    bool iconFits(const std::string& path) const;
+
     stage::Size design_;
+    int defaultIconWide_ = 0;
+    int defaultIconHigh_ = 0;
     stage::Sprite* board_ = nullptr;
     stage::MenuItemSprite* icon_ = nullptr;
 };

@@ -34,7 +34,8 @@ std::vector<std::string> splitCommas(const std::string& text) {
 
 const char* CommandLine::usage() {
     return "usage: seaside play [--frames N] [--screenshot FILE] [common options]\n"
-           "       seaside tour [--out DIR] [--only SECTION,...] [common options]\n"
+           "       seaside tour [--out DIR] [--only SECTION,...] [--reference DIR | --accept DIR]\n"
+           "                    [common options]\n"
            "       seaside tour --journeys FILE [--out DIR] [common options]\n"
            "       seaside --help\n"
            "common options: --assets DIR  --writable DIR  --promo URL  --seed N\n";
@@ -47,7 +48,8 @@ bool knownOption(CommandLine::Mode mode, const std::string& opt) {
     for (const char* common : {"--assets", "--writable", "--promo", "--seed"})
         if (opt == common) return true;
     if (mode == CommandLine::Mode::Tour)
-        return opt == "--out" || opt == "--only" || opt == "--journeys";
+        return opt == "--out" || opt == "--only" || opt == "--journeys" || opt == "--reference" ||
+               opt == "--accept";
     return opt == "--frames" || opt == "--screenshot";
 }
 
@@ -108,6 +110,10 @@ bool CommandLine::parse(int argc, const char* const* argv, CommandLine* cl, std:
             cl->out = value;
         } else if (opt == "--journeys") {
             cl->journeys = value;
+        } else if (opt == "--reference") {
+            cl->reference = value;
+        } else if (opt == "--accept") {
+            cl->accept = value;
         } else if (opt == "--only") {
             cl->only = splitCommas(value);
         } else if (opt == "--frames") {

@@ -16,6 +16,8 @@ struct CommandLine {
     std::string out;                // tour: --out DIR
     std::vector<std::string> only;  // tour: --only a,b (section names)
     std::string journeys;           // tour: --journeys FILE, the browser test's walk instead
+    std::string reference;          // tour: --reference DIR, the key screens compared with it
+    std::string accept;             // tour: --accept DIR, the key screens' new references
     unsigned long frames = 0;       // play: --frames N, then close
     std::string screenshot;         // play: --screenshot FILE, the last frame
 

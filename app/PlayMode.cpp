@@ -8,7 +8,6 @@
 #include "Session.h"
 #include "host/DesktopHostApp.h"
 #include "host/TextPicture.h"
-#include "host/VolumeControl.h"
 #include "stage/audio/AudioEngine.h"
 #include "stage/base/Singletons.h"
 #include "stage/core/Director.h"
@@ -56,7 +55,7 @@ int runPlay(const CommandLine& cl, bool* noWindow) {
     hostApp.keepPhotosIn(desktop::PhotoAlbum::desktopFolder());
     stage::host::Host::useDesktop(hostApp.backend());
     hostApp.attach();
-    desktop::VolumeControl volume(hostApp.overlay());
+    desktop::VolumeControl& volume = hostApp.volume();
     AppDelegate app;
     stage::AppHandlers handlers;
     handlers.launch = [&app, &volume] {
@@ -65,10 +64,17 @@ int runPlay(const CommandLine& cl, bool* noWindow) {
         return launched;
     };
     handlers.keyPressed = [&volume](const std::string& key) { volume.keyPressed(key); };
-    handlers.enterBackground = [&app] { app.applicationDidEnterBackground(); };
-    handlers.enterForeground = [&app] { app.applicationWillEnterForeground(); };
+    handlers.enterBackground = [&app, &hostApp] {
+        app.applicationDidEnterBackground();
+        hostApp.enterBackground();
+    };
+    handlers.enterForeground = [&app, &hostApp] {
+        app.applicationWillEnterForeground();
+        hostApp.enterForeground();
+    };
     std::fprintf(stderr, "seaside: playing (settings in %s)\n", session.writable().c_str());
     const int code = runner.run(handlers);
+    hostApp.enterBackground();  // the play time up to the window's close
     // Stop and join what the engine still runs (the HTTP worker and a transfer in flight, the
     // audio thread) while the window's GL context is still up, not in static destruction. The
     // scene goes first, so that leaving it does not start the audio again.

@@ -18,6 +18,7 @@
 #include "stage/host/Host.h"
 #include "stage/platform/HeadlessRunner.h"
 #include "tour/Journeys.h"
+#include "tour/ReferencePictures.h"
 #include "tour/TourRunner.h"
 #include "tour/TourScript.h"
 #include "tour/WebJourney.h"
@@ -140,6 +141,11 @@ int runTour(const CommandLine& cl) {
             if (!tour::runSections(walk, events, tour::TourScript::select(only))) code = 1;
         }
         if (!walk.finish()) code = 1;
+        if (!cl.accept.empty() && !tour::ReferencePictures::accept(walk.shots(), cl.accept))
+            code = 1;
+        if (!cl.reference.empty() &&
+            !tour::ReferencePictures::check(walk.shots(), cl.reference, out))
+            code = 1;
         std::filesystem::copy_file(hostApp.analyticsPath(), out + "/analytics.log",
                                    std::filesystem::copy_options::overwrite_existing, ec);
         std::printf("seaside: tour wrote %zu screenshots, %s and %s to %s\n", walk.shots().size(),

@@ -131,10 +131,6 @@ void runEntries(benchmark::State& state,
 // From a blank scene through the loading screen to `value`, as the game's buttons do (the fade
 // before the loading screen is left out: it only adds frames of the scene being left).
 void enterThroughLoading(benchmark::State& state, int value) {
-    if (!SKLoading::hasScene(value)) {
-        state.SkipWithError("this scene is not built yet");
-        return;
-    }
     runEntries(state, [value](bench::FrameSession& s, Entry* e) {
         s.director->runWithScene(stage::Scene::create());
         s.director->mainLoop(kStep);
@@ -177,10 +173,6 @@ void enterHomeAtStartUp(benchmark::State& state) {
 
 // The bare level loader for one catalogue game, as a host request opens it.
 void enterThroughLevelLoader(benchmark::State& state, int level) {
-    if (!SKLoading::hasScene(ZQLoadLevelLayer::sceneValueForLevel(level))) {
-        state.SkipWithError("this scene is not built yet");
-        return;
-    }
     runEntries(state, [level](bench::FrameSession& s, Entry* e) {
         s.director->runWithScene(stage::Scene::create());
         s.director->mainLoop(kStep);

@@ -7,8 +7,8 @@
 #include "AppDelegate.h"
 #include "app/BrowserStorage.h"
 #include "app/PageStats.h"
+#include "app/PhotoDownload.h"
 #include "host/DesktopHostApp.h"
-#include "host/VolumeControl.h"
 #include "stage/base/Log.h"
 #include "stage/host/AnalyticsLog.h"
 #include "stage/host/Host.h"
@@ -38,7 +38,6 @@ struct Page {
         stage::log("analytics: %s", stage::host::AnalyticsLog::line(call).c_str());
         return true;
     }};
-    desktop::VolumeControl volume{host.overlay()};
     AppDelegate app;
     web::PageStats stats;
 };
@@ -56,17 +55,28 @@ void start() {
         seaside_page_message("This browser cannot show the game (it needs WebGL).");
         return;
     }
+    page->host.setFilesSaved(&web::BrowserStorage::save);
+    // The dress-up photos stay in the browser's storage; the grown-ups' corner downloads them.
+    page->host.keepPhotosIn(std::string(web::BrowserStorage::kFolder) + "/photos");
+    page->host.setPhotoDownload(&web::PhotoDownload::start);
     stage::host::Host::useDesktop(page->host.backend());
     page->host.attach();
     stage::AppHandlers handlers;
     handlers.launch = [page] {
         const bool launched = page->app.applicationDidFinishLaunching();
-        page->volume.apply();
+        page->host.volume().apply();
         return launched;
     };
-    handlers.keyPressed = [page](const std::string& key) { page->volume.keyPressed(key); };
-    handlers.enterBackground = [page] { page->app.applicationDidEnterBackground(); };
-    handlers.enterForeground = [page] { page->app.applicationWillEnterForeground(); };
+    handlers.keyPressed = [page](const std::string& key) { page->host.volume().keyPressed(key); };
+    // A hidden page also ends the play time of a tab that is closed.
+    handlers.enterBackground = [page] {
+        page->app.applicationDidEnterBackground();
+        page->host.enterBackground();
+    };
+    handlers.enterForeground = [page] {
+        page->app.applicationWillEnterForeground();
+        page->host.enterForeground();
+    };
     page->runner.run(handlers, [page](double workMs) { page->stats.frameDone(workMs); });
 }
 

@@ -26,7 +26,6 @@ struct NoticeAnswer {
 constexpr NoticeAnswer kNotices[] = {
     {kHostMainActivityClass, "sendMSG_PlayGameVedio", "The game's video would play here", false},
     {kHostMainActivityClass, "sendMSG_toMore", "More apps from the maker", true},
-    {kHostUserPluginClass, "sendMSG_openUsercenter", "The parents' user centre", true},
 };
 
 // A folder as the notice shows it: the home folder as "~", a long path shortened in the middle.
@@ -48,7 +47,9 @@ DesktopHostApp::DesktopHostApp(AnalyticsSink analytics)
     : host_(std::make_shared<stage::host::DesktopHost>()),
       overlay_(HostOverlay::create()),
       analytics_(std::make_shared<stage::host::AnalyticsLog>()),
-      sink_(std::move(analytics)) {
+      sink_(std::move(analytics)),
+      volume_(overlay_.get()),
+      playTime_(std::make_shared<PlayTimeFile>()) {
     if (!sink_) {
         auto file = analytics_;
         sink_ = [file](const stage::host::HostCall& call) { return file->append(call); };
@@ -65,6 +66,23 @@ void DesktopHostApp::attach() {
         const stage::Ptr<HostOverlay> open = overlay.lock();
         return open && open->takeBackKey();
     });
+}
+
+void DesktopHostApp::setFilesSaved(std::function<void()> saved) {
+    filesSaved_ = saved;
+    playTime_->setSaved(std::move(saved));
+}
+
+void DesktopHostApp::openCorner() {
+    GrownUpsCorner::Parts parts;
+    parts.volume = &volume_;
+    parts.playTime = playTime_.get();
+    if (album_) {
+        parts.photos = [this] { return album_->newestFirst(); };
+        parts.photosWhere = shownFolder(album_->folder());
+    }
+    parts.download = download_;
+    overlay_->openCorner(std::move(parts));
 }
 
 void DesktopHostApp::answerAll() {
@@ -92,6 +110,10 @@ void DesktopHostApp::answerAll() {
             return true;
         });
     }
+    host_->on(kHostUserPluginClass, "sendMSG_openUsercenter", "()V", [this](const auto&) {
+        overlay_->guard([this] { openCorner(); });
+        return true;
+    });
     host_->on(
         kHostMainActivityClass, "sendMSG_UpdateMediaImages", "(Ljava/lang/String;)V",
         [this](const stage::host::HostCall& call) {
@@ -99,7 +121,13 @@ void DesktopHostApp::answerAll() {
             return true;
         });
     host_->on(kHostMainActivityClass, "sendMSG_UmengAnalytics", "(Ljava/lang/String;I)V",
-              [sink = sink_](const stage::host::HostCall& call) { return sink(call); });
+              [sink = sink_, playTime = playTime_](const stage::host::HostCall& call) {
+                  if (call.args.size() == 2 && std::holds_alternative<std::string>(call.args[0]) &&
+                      std::holds_alternative<int>(call.args[1]))
+                      playTime->message(std::get<std::string>(call.args[0]),
+                                        std::get<int>(call.args[1]));
+                  return sink(call);
+              });
     host_->on(kHostMainActivityClass, "isNetWorkOk", "()Z", [](const auto&) { return true; });
 }
 
@@ -114,6 +142,7 @@ void DesktopHostApp::photoSaved(const std::string& path) {
     else
         overlay_->showPhotoNotice({"Photo added to the gallery", shownFolder(album_->folder())},
                                   kept);
+    if (!kept.empty() && filesSaved_) filesSaved_();
 }
 
 }  // namespace desktop

@@ -164,19 +164,47 @@ void HostOverlay::answerGate(int value) {
     pressGateKey(ParentalGate::kKeyEnter);
 }
 
-bool HostOverlay::takeBackKey() {
-    if (!gate()) return false;
-    closeGate();
-    return true;
-}
-
 void HostOverlay::closeGate() {
     open_ = nullptr;
     stopActionByTag(kTagGate);
     if (gate()) removeChildByTag(kTagGate);
 }
 
+void HostOverlay::openCorner(GrownUpsCorner::Parts parts) {
+    if (corner()) return;
+    parts.close = [this] { closeCorner(); };
+    auto page = GrownUpsCorner::create(std::move(parts));
+    if (!page) return;
+    addChild(page, 35, kTagCorner);
+    // The game stands still below the page, so that Close finds it as it was.
+    stage::Director* director = stage::Director::getInstance();
+    pausedGame_ = !director->isPaused();
+    if (pausedGame_) director->pause();
+}
+
+GrownUpsCorner* HostOverlay::corner() const {
+    return dynamic_cast<GrownUpsCorner*>(getChildByTag(kTagCorner));
+}
+
+void HostOverlay::closeCorner() {
+    if (!corner()) return;
+    removeChildByTag(kTagCorner);
+    if (pausedGame_) stage::Director::getInstance()->resume();
+    pausedGame_ = false;
+}
+
+bool HostOverlay::takeBackKey() {
+    if (gate()) {  // on top of everything else
+        closeGate();
+        return true;
+    }
+    if (!corner()) return false;
+    closeCorner();
+    return true;
+}
+
 void HostOverlay::showIndicator(const std::string& text) {
+    if (corner()) return;  // the corner shows the level itself
     if (getChildByTag(kTagIndicator)) removeChildByTag(kTagIndicator);
     const stage::Size win = stage::Director::getInstance()->getWinSize();
     stage::Ptr<stage::Node> label = TextPicture::sprite(300, 70, {text}, kNoticePanel, 30);
@@ -187,12 +215,18 @@ void HostOverlay::showIndicator(const std::string& text) {
 }
 
 bool HostOverlay::ccTouchBegan(stage::Touch*) {
-    return isAsking() || gate() != nullptr;
+    return isAsking() || gate() != nullptr || corner() != nullptr;
 }
 
 void HostOverlay::ccTouchEnded(stage::Touch* touch) {
     if (ParentalGate* open = gate()) {
         pressGateKey(open->keyAt(touch->getLocation()));
+        return;
+    }
+    if (GrownUpsCorner* page = corner()) {
+        // Close removes the page while its tap runs.
+        stage::Ptr<stage::Node> hold = page->shared_from_this();
+        page->tapAt(touch->getLocation());
         return;
     }
     stage::Node* dim = getChildByTag(kTagQuestion);

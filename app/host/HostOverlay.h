@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "host/GrownUpsCorner.h"
 #include "host/ParentalGate.h"
 #include "stage/stage.h"
 
@@ -11,8 +12,8 @@ namespace desktop {
 
 // What the desktop host shows in place of the phone host's own screens: the intro video's title
 // card, brief notices and the yes/no close question. The director draws it last, over the
-// scene (its notification node). While a question or the grown-ups' gate is open it takes every
-// touch.
+// scene (its notification node). While a question, the grown-ups' gate or the grown-ups' corner
+// is open it takes every touch.
 class HostOverlay : public stage::Layer {
   public:
     static constexpr float kTitleSeconds = 2.0f;
@@ -26,7 +27,8 @@ class HostOverlay : public stage::Layer {
         kTagNo = 5,
         kTagGate = 6,
         kTagIndicator = 7,
-        kTagPhoto = 8
+        kTagPhoto = 8,
+        kTagCorner = 9
     };
     static constexpr float kIndicatorSeconds = 1.0f;
 
@@ -60,8 +62,14 @@ class HostOverlay : public stage::Layer {
     void pressGateKey(int key);
     // Types `value` on the open gate and confirms it, as a grown-up would.
     void answerGate(int value);
-    // The back key, before the scene gets it: true when it closed the gate (the scene must not
-    // act on it as well, e.g. ask to close the app beneath the gate).
+
+    // The grown-ups' corner over the game, which holds still below it until the corner closes
+    // (its Close button or the back key). Ignored while the corner is open.
+    void openCorner(GrownUpsCorner::Parts parts);
+    GrownUpsCorner* corner() const;
+    void closeCorner();
+    // The back key, before the game sees it: true when it closed one of the host's screens, the
+    // gate first (the game must not act on it as well, e.g. ask to close the app beneath).
     bool takeBackKey();
 
     // A small label near the top right for kIndicatorSeconds (volume changes).
@@ -77,6 +85,7 @@ class HostOverlay : public stage::Layer {
     std::function<void()> no_;
     std::function<void()> open_;
     stage::Ptr<ParentalGate> gate_;
+    bool pausedGame_ = false;
 };
 
 }  // namespace desktop

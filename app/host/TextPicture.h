@@ -33,7 +33,7 @@ class TextPicture {
     static stage::Ptr<stage::Texture2D> texture(int width, int height,
                                                 const std::vector<std::string>& lines,
                                                 const stage::Color4B& panel, double fontSize);
-    // The texture as a sprite.
+    // The texture as a sprite; its name is its lines, one per line.
     static stage::Ptr<stage::Node> sprite(int width, int height,
                                           const std::vector<std::string>& lines,
                                           const stage::Color4B& panel, double fontSize);

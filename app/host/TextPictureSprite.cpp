@@ -23,8 +23,14 @@ stage::Ptr<stage::Node> TextPicture::sprite(int width, int height,
                                             const std::vector<std::string>& lines,
                                             const stage::Color4B& panelColour, double fontSize) {
     auto picture = texture(width, height, lines, panelColour, fontSize);
-    if (!picture) return stage::Node::create();
-    return stage::Sprite::createWithTexture(picture);
+    stage::Ptr<stage::Node> node =
+        picture ? stage::Ptr<stage::Node>(stage::Sprite::createWithTexture(picture))
+                : stage::Node::create();
+    // Its text as its name, for tests and the tour to read.
+    std::string name;
+    for (const std::string& line : lines) name += (name.empty() ? "" : "\n") + line;
+    node->setName(name);
+    return node;
 }
 
 }  // namespace desktop

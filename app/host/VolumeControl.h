@@ -25,10 +25,10 @@ class VolumeControl {
 
     int level() const { return level_; }
     bool muted() const { return muted_; }
-
-  private:
+    // Sets, applies and keeps the level (0 .. kSteps) and the mute, as the keys do.
     void change(int level, bool muted);
 
+  private:
     HostOverlay* overlay_;
     int level_ = kSteps;
     bool muted_ = false;

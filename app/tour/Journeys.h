@@ -35,6 +35,8 @@ Step tapHomeButton(int tag);
 // A key of the open grown-ups' gate (a digit, ParentalGate::kKeyEnter, ...), tapped; nothing
 // when no gate is open.
 Step tapGateKey(int key);
+// The open gate's number typed and confirmed, as a grown-up reads it.
+Step answerGate();
 
 // True when the home screen is on stage with no scene switch pending.
 bool onHomeScreen();

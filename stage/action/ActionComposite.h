@@ -22,7 +22,7 @@ std::optional<ActionVector> reverseAll(const ActionVector& actions, bool lastFir
 template <class Self>
 class ActionList : public ActionInterval {
   public:
-    // Null arguments are skipped (a trailing nullptr, as in classic code, is harmless).
+    // Null arguments are skipped, so a trailing nullptr or a part that failed to build is harmless.
     template <class... A>
     static Ptr<Self> create(const A&... actions) {
         detail::ActionVector list;

@@ -121,7 +121,7 @@ float EaseBounceInOut::ease(float t) const {
     return bounceTime(t * 2 - 1) * 0.5f + 0.5f;
 }
 
-// The classic curve ends at 0.999; the end is pinned so that the action arrives.
+// The exponential curve ends at 0.999; the end is pinned so that the action arrives.
 float EaseExponentialIn::ease(float t) const {
     if (t <= 0) return 0;
     if (t >= 1) return 1;

@@ -131,7 +131,7 @@ class FadeTo : public ActionInterval {
     uint8_t from_ = 255;
 };
 
-// Opacity 0 -> 255 over the duration, as the classic framework does.
+// Opacity 0 -> 255 over the duration, whatever the node's opacity was before.
 class FadeIn : public ActionInterval {
   public:
     static Ptr<FadeIn> create(float duration);

@@ -75,7 +75,7 @@ struct Rect {
     constexpr float getMinY() const { return origin.y; }
     constexpr float getMidY() const { return origin.y + size.height / 2; }
     constexpr float getMaxY() const { return origin.y + size.height; }
-    // Edges included, as the classic framework does.
+    // Edges included: a touch on a picture's border counts as on the picture.
     constexpr bool containsPoint(const Vec2& p) const {
         return p.x >= getMinX() && p.x <= getMaxX() && p.y >= getMinY() && p.y <= getMaxY();
     }

@@ -88,7 +88,7 @@ void GlRenderer::setFrameSize(int width, int height) {
 }
 
 GlRenderer::Target GlRenderer::screenTarget() const {
-    return Target{nullptr, 0, frameW_, frameH_, designSize_, {}};
+    return Target{nullptr, frameW_, frameH_, designSize_, {}};
 }
 
 void GlRenderer::beginFrame(const Size& designSize) {
@@ -191,7 +191,7 @@ void GlRenderer::pushTarget(Framebuffer* target) {
         return;
     }
     const Size view(static_cast<float>(target->width()), static_cast<float>(target->height()));
-    targets_.push_back(Target{target, 0, target->width(), target->height(), view, {}});
+    targets_.push_back(Target{target, target->width(), target->height(), view, {}});
 }
 
 void GlRenderer::popTarget() {

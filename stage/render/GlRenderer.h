@@ -75,7 +75,6 @@ class GlRenderer : public Renderer {
     GlRenderer() = default;
     struct Target {
         Framebuffer* framebuffer;  // nullptr: the screen
-        unsigned fbo;
         int pixelW, pixelH;
         Size view;                   // design size mapped onto the pixels
         std::vector<Rect> scissors;  // in pixels

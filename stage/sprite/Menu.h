@@ -11,7 +11,8 @@ namespace stage {
 // A layer of menu items. It takes touches one by one at priority -128 and swallows those it
 // claims (a touch that begins on an enabled, visible item): the item is selected while held and
 // activated when the touch ends over it. Opacity and colour cascade to the items. Placed at the
-// centre of the design space, ignoring its anchor point, like the classic framework's menu.
+// centre of the design space, ignoring its anchor point, so that items are positioned by their
+// offsets from the screen's centre.
 class Menu : public Layer {
   public:
     static constexpr int kHandlerPriority = -128;

@@ -19,8 +19,8 @@ class ProgressFromTo : public ActionInterval {
     float from_, to_;
 };
 
-// From the timer's current percentage to `to`; a timer at 100 starts again from 0, as in the
-// classic framework.
+// From the timer's current percentage to `to`; a timer at 100 starts again from 0, so that a
+// full bar run again fills again rather than standing still.
 class ProgressTo : public ProgressFromTo {
   public:
     static Ptr<ProgressTo> create(float duration, float toPercent);

@@ -55,7 +55,11 @@ struct GateTest : ::testing::Test {
     }
     HostOverlay* overlay() { return app.overlay(); }
     ParentalGate* gate() { return overlay()->gate(); }
-    bool noticeShown() { return overlay()->getChildByTag(HostOverlay::kTagNotice) != nullptr; }
+    // What the gate opens: the notice of more apps, or the grown-ups' corner.
+    bool opened() {
+        return overlay()->getChildByTag(HostOverlay::kTagNotice) != nullptr ||
+               overlay()->corner() != nullptr;
+    }
     void tapKey(int key) {
         ASSERT_NE(gate(), nullptr);
         stage::Node* node = gate()->keyNode(key);
@@ -167,7 +171,7 @@ TEST_F(GateTest, AGrownUpsAnswerOpensTheScreenBehindIt) {
 
         opener.tap(s);
         ASSERT_NE(gate(), nullptr);
-        EXPECT_FALSE(noticeShown());
+        EXPECT_FALSE(opened());
         s.tap(640, 740);  // beside the keys: nothing, and the game below gets nothing
         EXPECT_EQ(s.hostMethods().size(), hostCalls);
         const std::string answer = rightAnswer();
@@ -179,8 +183,9 @@ TEST_F(GateTest, AGrownUpsAnswerOpensTheScreenBehindIt) {
         tapKey(answer[2] - '0');
         tapKey(ParentalGate::kKeyEnter);
         EXPECT_EQ(gate(), nullptr);
-        EXPECT_TRUE(noticeShown());
+        EXPECT_TRUE(opened());
         EXPECT_EQ(s.runningScene(), home);
+        overlay()->closeCorner();
         s.advance(HostOverlay::kNoticeSeconds + 0.1);
     }
 }
@@ -202,7 +207,7 @@ TEST_F(GateTest, AWrongNumberLocksTheKeysWithACountdownAndBringsANewOne) {
     typeAndConfirm(rightAnswer());    // locked: even the right number does nothing
     EXPECT_TRUE(gate()->isLocked());
     EXPECT_EQ(gate()->entered(), "");
-    EXPECT_FALSE(noticeShown());
+    EXPECT_FALSE(opened());
 
     const unsigned lockFrames = ParentalGate::kLockSeconds * 60;
     s.frames(static_cast<int>(lockedAt + 62 - s.frameCount()));
@@ -214,7 +219,7 @@ TEST_F(GateTest, AWrongNumberLocksTheKeysWithACountdownAndBringsANewOne) {
     EXPECT_FALSE(Scenario::isShown(gate()->getChildByTag(ParentalGate::kTagCountdown)));
     typeAndConfirm(rightAnswer());
     EXPECT_EQ(gate(), nullptr);
-    EXPECT_TRUE(noticeShown());
+    EXPECT_TRUE(opened());
 }
 
 TEST_F(GateTest, CloseKeyBackKeyAndTimeOutCloseItWithNothingOpened) {
@@ -237,7 +242,7 @@ TEST_F(GateTest, CloseKeyBackKeyAndTimeOutCloseItWithNothingOpened) {
         close();
         EXPECT_EQ(gate(), nullptr);
         s.advance(0.5);
-        EXPECT_FALSE(noticeShown());
+        EXPECT_FALSE(opened());
         EXPECT_FALSE(overlay()->isAsking());  // the back key did not reach the home screen
         EXPECT_EQ(s.runningScene(), home);
     }
@@ -254,7 +259,7 @@ TEST_F(GateTest, ASecondRequestWhileOpenDoesNotStackAnotherGate) {
     EXPECT_EQ(gate()->answer(), answer);
     overlay()->answerGate(answer);
     EXPECT_EQ(gate(), nullptr);
-    EXPECT_TRUE(noticeShown());
+    EXPECT_TRUE(opened());
 }
 
 // Every key is at least 9 mm on the screen, apart from the others and on the screen, at the

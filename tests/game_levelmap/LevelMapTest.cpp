@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "PlaceholderLayer.h"
 #include "SKLoading.h"
 #include "ZQMainLayer.h"
 #include "ZQMarvoChooseLayer.h"
@@ -170,7 +169,7 @@ TEST_F(LevelMap, ReturnFromAGameOpensAtTheSavedOffsetWithoutTheGreeting) {
     EXPECT_FLOAT_EQ(offsetX(s), -3000);
     s.tap(onScreen(s, 106));
     EXPECT_FLOAT_EQ(savedOffset(), -3000);
-    s.advance(2.6);  // fade, loading backdrop: the beach game (or its placeholder)
+    s.advance(2.6);  // fade, loading backdrop: the beach game
     EXPECT_EQ(mapLayer(s), nullptr);
     s.clearAudio();
     s.tap(83, 696);  // the game's home button, top left

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "LocalHttpServer.h"
+#include "OversizedPng.h"
 #include "PromoFixtures.h"
 #include "stage/base/Log.h"
 
@@ -119,6 +120,43 @@ TEST(PromotionFaults, AnIconThatIsNotAPictureLeavesTheBoardShowingWhatItHad) {
     s.advance(ZQMoreIconLayer::kCycleSeconds);  // and the rotation goes on
     EXPECT_EQ(shown(board), farm);
     EXPECT_NE(s.runningScene(), nullptr);
+}
+
+// Icons served far bigger than the board's (small files of huge pictures) are refused from their
+// header, with a log line, and never reach the texture cache; one at the limit still shows.
+TEST(PromotionFaults, AnIconFarBiggerThanTheBoardsIsRefusedBeforeDecoding) {
+    Scenario s;
+    LocalHttpServer server;
+    constexpr int kMost = ZQMoreIconLayer::kMostIconScale * 160;  // the default icon's side
+    server.onStatic("/icons/farm.png", 200, readFile(s.assetRoot() + "/" + kFarm));
+    server.onStatic("/icons/huge.png", 200, seaside::test::oversizedPng(4096, 4096));
+    server.onStatic("/icons/wide.png", 200, seaside::test::oversizedPng(kMost + 1, 1));
+    server.onStatic("/icons/edge.png", 200, seaside::test::oversizedPng(kMost, kMost));
+    server.onStatic("/goods/goodsinfo", 200,
+                    catalogue(server, {"farm.png", "huge.png", "wide.png", "edge.png"}));
+    ZQHttpSingleton::setServerAddress(server.url(""));
+    setNetwork(s, true);
+    ZQMoreIconLayer* board = showBoard(s);
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(pumpUntilIdle(s));
+    ZQHttpSingleton* http = ZQHttpSingleton::getInstance();
+    ASSERT_EQ(http->getIconsArray().size(), 4u);
+    const std::string farm = iconName(server.url("/icons/farm.png"));
+    s.advance(17.2 - s.frameCount() * Scenario::kFrame);
+    ASSERT_EQ(shown(board), farm);
+
+    for (const char* refused : {"/icons/huge.png", "/icons/wide.png"}) {
+        SCOPED_TRACE(refused);
+        const std::string path = http->getImageIconFullPath(iconName(server.url(refused)));
+        stage::Log::clear();
+        s.advance(ZQMoreIconLayer::kCycleSeconds + 1.1);
+        EXPECT_EQ(shown(board), farm);
+        EXPECT_TRUE(stage::Log::contains(path + " is "));
+        EXPECT_TRUE(stage::Log::contains("skipped"));
+        EXPECT_EQ(stage::TextureCache::getInstance()->textureForKey(path), nullptr);
+    }
+    s.advance(ZQMoreIconLayer::kCycleSeconds + 1.1);
+    EXPECT_EQ(shown(board), iconName(server.url("/icons/edge.png")));
 }
 
 }  // namespace

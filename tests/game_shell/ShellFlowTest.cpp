@@ -5,7 +5,6 @@
 #include "AppDelegate.h"
 #include "HostEntryPoints.h"
 #include "JNItools.h"
-#include "PlaceholderLayer.h"
 #include "SKLoading.h"
 #include "ShellFixtures.h"
 #include "StandardFade.h"
@@ -321,19 +320,6 @@ TEST(HostBridge, MissingBoolMethodReadsAsFalse) {
     options.hostImplementsAll = false;
     Scenario s(options);
     EXPECT_FALSE(JNItools::callJavaStaticGetbool("isNetWorkOk"));
-}
-
-TEST(Placeholder, HomeButtonLeadsToTheMapOrTheHomeScreen) {
-    Scenario s;
-    ASSERT_TRUE(s.boot());
-    // Nothing real for scene 8 yet in this test: a stand-in map decides where home goes.
-    s.run(PlaceholderLayer::scene("swimming-pool game"));
-    int expected = SKLoading::hasScene(4) ? 4 : 2;
-    EXPECT_EQ(PlaceholderLayer::homeSceneValue(), expected);
-    s.back();
-    s.advance(1.0);
-    ASSERT_NE(layerOnStage<SKLoading>(s), nullptr);
-    EXPECT_EQ(layerOnStage<SKLoading>(s)->getSceneValue(), expected);
 }
 
 }  // namespace

@@ -321,7 +321,6 @@ TEST_F(SwimmingPool, TheLionDivesAndComesBackAtARandomPlace) {
 }
 
 TEST_F(SwimmingPool, HouseOfTheMapOpensThePoolAndTheBackKeyLeavesForTheMapReleasingItsSheets) {
-    EXPECT_TRUE(SKLoading::hasScene(8));
     s.scriptRandom({0});
     s.run(SKLoading::scene(8));
     s.advance(1.6);

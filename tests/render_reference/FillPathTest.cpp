@@ -95,7 +95,6 @@ std::vector<TourScene> tourScenes() {
                            scenes::kDressUp,  scenes::kSupermarket, scenes::kIcecream,
                            scenes::kSwimming, scenes::kSpider,      scenes::kQuiz};
     for (int value : numbers) {
-        if (!SKLoading::hasScene(value)) continue;
         // Long enough for intros to settle and the spider's weather to change.
         list.push_back({nullptr, [value] { return SKLoading::buildScene(value); }, 8, nullptr});
         list.back().value = value;
