@@ -5,6 +5,8 @@
 
 #include "AppDelegate.h"
 #include "Modes.h"
+#include "PromoHttpServer.h"
+#include "PromoServer.h"
 #include "Session.h"
 #include "host/DesktopHostApp.h"
 #include "host/TextPicture.h"
@@ -25,8 +27,15 @@ int runPlay(const CommandLine& cl, bool* noWindow) {
     Session session(cl, Session::userDataFolder());
     if (!session.ok()) return 1;
 
-    // The fonts of the host's cards load while the window opens.
+    // The fonts of the host's cards load while the window opens, and so does the promotion
+    // board's server of the pack's own icons, unless --promo names another.
     std::future<void> fonts = std::async(std::launch::async, &desktop::TextPicture::warmUp);
+    promo::PromoHttpServer promoServer;
+    std::future<bool> promoStarted;
+    if (cl.promo.empty())
+        promoStarted = std::async(std::launch::async, [&promoServer, &session] {
+            return serveOwnPromotions(promoServer, session.assets(), "seaside");
+        });
     stage::DesktopRunner runner;
     stage::DesktopRunner::Options options;
     options.maxFrames = cl.frames;
@@ -51,6 +60,7 @@ int runPlay(const CommandLine& cl, bool* noWindow) {
     // window: SDL's video is set up on this thread first).
     stage::AudioEngine::openInBackground();
     fonts.wait();
+    if (promoStarted.valid()) promoStarted.wait();  // the home screen asks it at launch
     desktop::DesktopHostApp hostApp;
     hostApp.keepPhotosIn(desktop::PhotoAlbum::desktopFolder());
     stage::host::Host::useDesktop(hostApp.backend());

@@ -1,5 +1,6 @@
 #include "PromoServer.h"
 
+#include "PromoHttpServer.h"
 #include "stage/base/Log.h"
 
 #if __has_include("ZQHttpSingleton.h")
@@ -16,4 +17,14 @@ bool usePromoServer(const std::string& address) {
                address.c_str());
     return false;
 #endif
+}
+
+bool serveOwnPromotions(promo::PromoHttpServer& server, const std::string& assets,
+                        const char* who) {
+    std::string error;
+    if (!server.start(0, assets + "/moreapp/server", &error)) {
+        stage::log("%s: no promotion server: %s", who, error.c_str());
+        return false;
+    }
+    return usePromoServer(server.address());
 }

@@ -55,6 +55,9 @@ Session::Session(const CommandLine& cl, const std::string& defaultWritable) {
             "seaside: cannot create the writable folder %s; choose another with --writable DIR\n",
             writable_.c_str());
         ok_ = false;
+    } else if (std::string why; !lock_.lock(writable_, &why)) {
+        std::fprintf(stderr, "seaside: %s\n", why.c_str());
+        ok_ = false;
     }
     files->setWritablePath(writable_);
     if (cl.hasSeed) stage::Random::seed(cl.seed);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "CommandLine.h"
+#include "FolderLock.h"
 
 // What both modes set up before the game starts: asset root, writable folder, random seed and
 // the promotion server.
@@ -12,7 +13,8 @@ class Session {
     Session(const CommandLine& cl, const std::string& defaultWritable);
     const std::string& assets() const { return assets_; }
     const std::string& writable() const { return writable_; }
-    // False (with a message on stderr) when the asset folder is missing.
+    // False (with a message on stderr) when the asset folder is missing, or the writable folder
+    // cannot be made or is in use by another program (FolderLock).
     bool ok() const { return ok_; }
 
     // False, with what to do on stderr, when the command line's asset folder is missing.
@@ -23,5 +25,6 @@ class Session {
   private:
     std::string assets_;
     std::string writable_;
+    FolderLock lock_;
     bool ok_ = true;
 };

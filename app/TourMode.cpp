@@ -100,13 +100,7 @@ int runTour(const CommandLine& cl) {
     // Without --promo the tour serves the pack's promotion icons itself, from the first home
     // screen on, so that no request goes to a server that is not there.
     promo::PromoHttpServer promoServer;
-    if (cl.promo.empty()) {
-        std::string error;
-        if (promoServer.start(0, session.assets() + "/moreapp/server", &error))
-            usePromoServer(promoServer.address());
-        else
-            stage::log("tour: no promotion server: %s", error.c_str());
-    }
+    if (cl.promo.empty()) serveOwnPromotions(promoServer, session.assets(), "tour");
 
     int code = 0;
     {

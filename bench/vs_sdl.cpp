@@ -2,26 +2,30 @@
 // full-screen opaque backdrop and 150, 500 or 2,000 rotated, tinted, half-transparent sprites of
 // four round pictures, filtered bilinearly by both. Frames of the two alternate within one run
 // (each on its own GL context, GPU work included); the counter `ratio` is our time divided by
-// SDL's.
+// SDL's. A third frame in the same turn is the floor (support/FloorScene.h: the least any GLES 2
+// program can do for the picture); `floor_ratio` is our time divided by its.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "stage/base/Log.h"
 #include "stage/base/Singletons.h"
 #include "stage/core/Director.h"
+#include "stage/core/Scene.h"
 #include "stage/io/FileUtils.h"
 #include "stage/render/GlContext.h"
 #include "stage/render/GlRenderer.h"
 #include "stage/render/Image.h"
-#include "stage/core/Scene.h"
 #include "stage/sprite/Sprite.h"
+#include "support/FloorScene.h"
 #include "support/FrameBench.h"
 #include "support/RasterThreads.h"
 
@@ -152,6 +156,31 @@ struct SdlScene {
     }
 };
 
+// The floor's sheet: the four pictures side by side, a gap of transparent texels between them.
+constexpr int kGap = 2;
+stage::Image sheetOf(const stage::Image* images) {
+    stage::Image sheet;
+    sheet.width = kGap, sheet.height = kSizes[3];
+    for (int i = 0; i < 4; ++i) sheet.width += kSizes[i] + kGap;
+    sheet.rgba.assign(static_cast<size_t>(sheet.width) * sheet.height * 4, 0);
+    for (int i = 0, x = kGap; i < 4; x += kSizes[i] + kGap, ++i)
+        for (int y = 0; y < kSizes[i]; ++y)
+            std::copy_n(&images[i].rgba[static_cast<size_t>(y) * kSizes[i] * 4], kSizes[i] * 4,
+                        &sheet.rgba[(static_cast<size_t>(y) * sheet.width + x) * 4]);
+    return sheet;
+}
+
+std::vector<bench::FloorScene::Sprite> floorSprites(int sprites) {
+    std::vector<bench::FloorScene::Sprite> list;
+    for (int i = 0; i < sprites; ++i) {
+        const Placement p = place(i);
+        int x = kGap;
+        for (int k = 0; k < p.picture; ++k) x += kSizes[k] + kGap;
+        list.push_back({x, 0, kSizes[p.picture], p.x, p.y, p.angle, 255, p.green, 200, p.alpha});
+    }
+    return list;
+}
+
 void BM_VsSdl(benchmark::State& state) {
     const int sprites = static_cast<int>(state.range(0));
     bench::FrameSession ours("vs-sdl");
@@ -188,6 +217,18 @@ void BM_VsSdl(benchmark::State& state) {
         state.SkipWithError((std::string("SDL's GLES2 renderer: ") + SDL_GetError()).c_str());
         return;
     }
+    ours.context->makeCurrent();
+    bench::FloorScene floor;
+    if (!floor.open(kW, kH, backdrop(), sheetOf(images), floorSprites(sprites))) {
+        state.SkipWithError("the floor program could not be made");
+        return;
+    }
+    auto floorFrame = [&] {
+        ours.context->makeCurrent();
+        const auto t0 = Clock::now();
+        floor.frame();
+        return std::chrono::duration<double>(Clock::now() - t0).count();
+    };
     auto oursFrame = [&] {
         ours.context->makeCurrent();
         const auto t0 = Clock::now();
@@ -203,12 +244,26 @@ void BM_VsSdl(benchmark::State& state) {
     };
     oursFrame();  // uploads
     sdlFrame();
-    double oursTotal = 0, sdlTotal = 0;
+    floorFrame();
+    // The floor draws the same picture: the share of pixels where it and ours are apart by more
+    // than rounding (an opaque picture: straight and premultiplied alpha agree).
+    size_t apart = 0;
+    {
+        const std::vector<uint8_t> a = ours.renderer->readTargetPixels(nullptr, nullptr);
+        const std::vector<uint8_t> b = floor.pixels();
+        for (size_t i = 0; i + 3 < std::min(a.size(), b.size()); i += 4)
+            for (int k = 0; k < 4; ++k)
+                if (std::abs(a[i + k] - b[i + k]) > 2) {
+                    ++apart;
+                    break;
+                }
+    }
+    double oursTotal = 0, sdlTotal = 0, floorTotal = 0;
     for (auto _ : state) {
         const double o = oursFrame();
-        const double s = sdlFrame();
+        sdlTotal += sdlFrame();
+        floorTotal += floorFrame();
         oursTotal += o;
-        sdlTotal += s;
         state.SetIterationTime(o);
     }
     ours.context->makeCurrent();
@@ -216,6 +271,9 @@ void BM_VsSdl(benchmark::State& state) {
     state.counters["ratio"] = sdlTotal > 0 ? oursTotal / sdlTotal : 0;
     state.counters["ours_ms"] = oursTotal / n * 1000;
     state.counters["sdl_ms"] = sdlTotal / n * 1000;
+    state.counters["floor_ratio"] = floorTotal > 0 ? oursTotal / floorTotal : 0;
+    state.counters["floor_ms"] = floorTotal / n * 1000;
+    state.counters["floor_apart"] = static_cast<double>(apart) / (kW * kH);
     state.counters["draw_calls"] = ours.renderer->drawCallsThisFrame();
 }
 

@@ -57,7 +57,9 @@ bool staysInside(const std::string& rel) {
 
 }  // namespace
 
-FileUtils::FileUtils() : assetRoot_("."), writablePath_(defaultWritablePath()) {}
+FileUtils::FileUtils() : writablePath_(defaultWritablePath()) {
+    setAssetRoot(".");
+}
 
 FileUtils* FileUtils::getInstance() {
     auto& slot = instanceSlot();
@@ -72,8 +74,18 @@ void FileUtils::reset() {
     instanceSlot().reset();
 }
 
+// Made absolute here, once: a resolved asset path must read as absolute, or looking it up again
+// would put the root in front of it a second time.
 void FileUtils::setAssetRoot(const std::string& root) {
-    assetRoot_ = root.empty() ? std::string(".") : root;
+    std::error_code ec;
+    const std::filesystem::path given(root.empty() ? std::string(".") : root);
+    std::filesystem::path full = std::filesystem::absolute(given, ec);
+    if (ec) {
+        log("FileUtils: cannot resolve the asset root \"%s\": %s", root.c_str(),
+            ec.message().c_str());
+        full = given;
+    }
+    assetRoot_ = full.string();
     while (assetRoot_.size() > 1 && assetRoot_.back() == '/') assetRoot_.pop_back();
 }
 

@@ -13,6 +13,7 @@ class FileUtils {
     // Drops the instance: asset root and writable folder return to their defaults.
     static void reset();
 
+    // A relative root is taken from the working folder now; getAssetRoot() is absolute.
     void setAssetRoot(const std::string& root);
     const std::string& getAssetRoot() const { return assetRoot_; }
 

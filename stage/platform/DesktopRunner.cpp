@@ -13,11 +13,6 @@
 
 namespace stage {
 
-namespace {
-// The mouse is touch 0; fingers get ids from 1 so the two never collide.
-constexpr int kMouseTouch = 0;
-}  // namespace
-
 bool DesktopRunner::displayConfigured(std::string* why) {
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -143,35 +138,31 @@ void DesktopRunner::handle(const SDL_Event& e, const AppHandlers& app, bool* qui
                 app.keyPressed(SDL_GetKeyName(e.key.keysym.sym));
             break;
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            mouseDown_ = true;
-            director->touchesBegan({kMouseTouch}, {windowToDesign(e.button.x, e.button.y)});
+            if (e.button.button == SDL_BUTTON_LEFT)
+                pointers_.mouseDown(windowToDesign(e.button.x, e.button.y),
+                                    e.button.which == SDL_TOUCH_MOUSEID, e.button.timestamp);
             break;
         case SDL_MOUSEMOTION:
-            if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
-            director->touchesMoved({kMouseTouch}, {windowToDesign(e.motion.x, e.motion.y)});
+            pointers_.mouseMoved(windowToDesign(e.motion.x, e.motion.y),
+                                 e.motion.which == SDL_TOUCH_MOUSEID);
             break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT ||
-                !mouseDown_)
-                break;
-            mouseDown_ = false;
-            director->touchesEnded({kMouseTouch}, {windowToDesign(e.button.x, e.button.y)});
+            if (e.button.button == SDL_BUTTON_LEFT)
+                pointers_.mouseUp(windowToDesign(e.button.x, e.button.y),
+                                  e.button.which == SDL_TOUCH_MOUSEID);
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             // Finger positions come normalised to the window (0..1, y down).
             const Vec2 p(e.tfinger.x * design.width, (1.0f - e.tfinger.y) * design.height);
-            const int id = fingers_.idFor(static_cast<long long>(e.tfinger.fingerId));
-            if (e.type == SDL_FINGERDOWN) {
-                director->touchesBegan({id}, {p});
-            } else if (e.type == SDL_FINGERMOTION) {
-                director->touchesMoved({id}, {p});
-            } else {
-                director->touchesEnded({id}, {p});
-                fingers_.lifted(static_cast<long long>(e.tfinger.fingerId));
-            }
+            const auto finger = static_cast<long long>(e.tfinger.fingerId);
+            if (e.type == SDL_FINGERDOWN)
+                pointers_.fingerDown(finger, p, e.tfinger.timestamp);
+            else if (e.type == SDL_FINGERMOTION)
+                pointers_.fingerMoved(finger, p);
+            else
+                pointers_.fingerUp(finger, p, e.tfinger.timestamp);
             break;
         }
         default:

@@ -5,7 +5,7 @@
 
 #include "stage/base/Types.h"
 #include "stage/platform/AppHandlers.h"
-#include "stage/platform/FingerIds.h"
+#include "stage/platform/PointerInput.h"
 
 union SDL_Event;
 struct SDL_Window;
@@ -16,9 +16,10 @@ class GlContext;
 class GlRenderer;
 
 // A resizable SDL2 window with an OpenGL ES 2 context. The 1280 x 768 design space is stretched
-// onto the whole window (exact fit). Mouse and fingers become touches in design points (y up),
-// Escape / Backspace / AC Back the back key, focus lost / gained the background / foreground
-// handlers. The main loop runs in real time at the director's animation interval.
+// onto the whole window (exact fit). Mouse and fingers become touches in design points (y up)
+// through PointerInput, Escape / Backspace / AC Back the back key, focus lost / gained the
+// background / foreground handlers. The main loop runs in real time at the director's animation
+// interval.
 class DesktopRunner {
   public:
     struct Options {
@@ -51,10 +52,12 @@ class DesktopRunner {
     // Window pixels (origin top left) to design points (origin bottom left).
     Vec2 windowToDesign(float x, float y) const;
     bool saveFrame(const std::string& path);
+    // One event as the loop handles it; tests feed events here without opening a window (the
+    // window is then taken as 1280 x 768).
+    void handle(const SDL_Event& event, const AppHandlers& app, bool* quit);
 
   private:
     static bool onAScreen();
-    void handle(const SDL_Event& event, const AppHandlers& app, bool* quit);
     void updateFrameSize();
 
     Options options_;
@@ -63,9 +66,8 @@ class DesktopRunner {
     std::unique_ptr<GlContext> context_;
     std::unique_ptr<GlRenderer> renderer_;
     int windowW_ = 0, windowH_ = 0;
-    bool mouseDown_ = false;
     bool inBackground_ = false;
-    FingerIds fingers_;
+    PointerInput pointers_;  // SDL marks a touch screen's own mouse events exactly
 };
 
 }  // namespace stage

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -7,10 +8,12 @@ namespace stage {
 
 // Where a picture has anything to show: per band of rows, the columns between its first and
 // its last texel that is not fully transparent. Outside them a draw adds nothing in either
-// blend mode.
+// blend mode. And where it is solid: per row, the runs of fully opaque texels, so that a draw
+// that samples only those can be drawn without blending.
 class Coverage {
   public:
     static constexpr int kBandRows = 16;
+    static constexpr size_t kMostRunsPerRow = 32;
     struct Span {
         uint16_t x0 = 0, x1 = 0;  // texel columns [x0, x1); x0 == x1: nothing in the band
     };
@@ -23,9 +26,15 @@ class Coverage {
     bool known() const { return !bands_.empty(); }
     // Band b holds rows [b * kBandRows, (b + 1) * kBandRows).
     const std::vector<Span>& bands() const { return bands_; }
+    // True when every texel of columns [x0, x1) and rows [y0, y1) is fully opaque; false for an
+    // empty or outlying rectangle, and where the runs were too many to keep.
+    bool opaqueIn(int x0, int y0, int x1, int y1) const;
 
   private:
     std::vector<Span> bands_;
+    // Row y's opaque runs are runs_[rowStart_[y]] up to runs_[rowStart_[y + 1]], left to right.
+    std::vector<uint32_t> rowStart_;
+    std::vector<Span> runs_;
 };
 
 }  // namespace stage

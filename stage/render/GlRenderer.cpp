@@ -218,12 +218,32 @@ bool GlRenderer::cannotShow(const Vertex* v, size_t count) const {
 }
 
 GlRenderer::Fill GlRenderer::fillFor(Texture2D* texture, const Vertex* v, size_t count,
-                                     BlendMode blend) const {
+                                     BlendMode blend, bool nearest) const {
     if (blend == BlendMode::Additive) return Fill::Add;
-    if (!fastPath_ || (texture && !texture->isOpaque())) return Fill::Blend;
+    if (!fastPath_) return Fill::Blend;
     for (size_t i = 0; i < count; ++i)
         if (v[i].a != 255) return Fill::Blend;
-    return Fill::Opaque;
+    if (!texture || texture->isOpaque()) return Fill::Opaque;
+    // Opaque where every texel the draw samples is: those under its texture coordinates and,
+    // filtered, half a texel around them.
+    float u0 = v[0].u, u1 = v[0].u, t0 = v[0].v, t1 = v[0].v;
+    for (size_t i = 1; i < count; ++i) {
+        u0 = std::min(u0, v[i].u), u1 = std::max(u1, v[i].u);
+        t0 = std::min(t0, v[i].v), t1 = std::max(t1, v[i].v);
+    }
+    const float tw = static_cast<float>(texture->getPixelsWide());
+    const float th = static_cast<float>(texture->getPixelsHigh());
+    const float margin = nearest ? 0.f : 0.5f;
+    // Past the picture's edge the filter reads the edge texels again.
+    auto lo = [margin](float f, float size) {
+        return static_cast<int>(std::clamp(std::floor(f * size - margin + 1e-3f), 0.f, size - 1));
+    };
+    auto hi = [margin](float f, float size) {
+        return static_cast<int>(std::clamp(std::ceil(f * size + margin - 1e-3f), 1.f, size));
+    };
+    return texture->coverage().opaqueIn(lo(u0, tw), lo(t0, th), hi(u1, tw), hi(t1, th))
+               ? Fill::Opaque
+               : Fill::Blend;
 }
 
 bool GlRenderer::texelPerPixel(Texture2D* texture, const Vertex* v, size_t count) const {
@@ -263,7 +283,8 @@ void GlRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, size_
     const unsigned name = textureName(texture);
     if (!name) return;  // undecodable picture: draws nothing
     Texture2D* picture = texture ? texture : white_.get();
-    const Fill fill = fillFor(picture, vertices, vertexCount, blend);
+    const bool nearest = texelPerPixel(texture, vertices, vertexCount);
+    const Fill fill = fillFor(picture, vertices, vertexCount, blend, nearest);
     if (frameClearPending_) {
         const Size& view = targets_.back().view;
         if (fill == Fill::Opaque && targets_.size() == 1 && targets_.back().scissors.empty() &&
@@ -272,7 +293,6 @@ void GlRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, size_
         else
             sendPendingClear();
     }
-    const bool nearest = texelPerPixel(texture, vertices, vertexCount);
     const Shade shade = shadeFor(vertices, vertexCount, indices, indexCount);
     // A picture on whole pixels with transparent surroundings is drawn only where it shows
     // (filtered ones are left whole: their texture coordinates would round differently).

@@ -88,7 +88,8 @@ class GlRenderer : public Renderer {
     unsigned textureName(Texture2D* texture);
     // How a batch is combined: the blend modes, plus no blending at all.
     enum class Fill : uint8_t { Blend, Add, Opaque };
-    Fill fillFor(Texture2D* texture, const Vertex* vertices, size_t count, BlendMode blend) const;
+    Fill fillFor(Texture2D* texture, const Vertex* vertices, size_t count, BlendMode blend,
+                 bool nearest) const;
     bool cannotShow(const Vertex* vertices, size_t count) const;
     bool texelPerPixel(Texture2D* texture, const Vertex* vertices, size_t count) const;
     Shade shadeFor(const Vertex* vertices, size_t count, const uint16_t* indices,

@@ -1,13 +1,17 @@
 // The seaside program and the ./seaside script as a newcomer meets them: what they say about a
 // mistake, the status they leave, and a tour on this machine's own sound setup.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "../stage_io/TempDir.h"
 
@@ -128,6 +132,73 @@ TEST(Program, PlayWithADisplayNobodyAnswersRunsTheTour) {
     EXPECT_NE(r.err.find("no X server answers there"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("running the headless tour instead"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("the tour ignores --frames and --screenshot"), std::string::npos);
+}
+
+// A program started in the background, killed when the test is done with it.
+class Background {
+  public:
+    // Its stderr goes to `err`.
+    Background(const std::vector<std::string>& argv, const std::string& err) {
+        pid_ = fork();
+        if (pid_ != 0) return;
+        const int null = ::open("/dev/null", O_RDWR);
+        const int errFile = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(null, 0);
+        ::dup2(null, 1);
+        ::dup2(errFile, 2);
+        std::vector<char*> args;
+        for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        ::execv(args[0], args.data());
+        _exit(127);
+    }
+    ~Background() { kill(); }
+    pid_t pid() const { return pid_; }
+    void kill() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+  private:
+    pid_t pid_ = -1;
+};
+
+// Two programs on one writable folder would each write the settings whole from their own memory,
+// the last undoing the other: the second says so and leaves, and once the first has gone (even
+// killed) the folder is free again.
+TEST(Program, ASecondProgramOnTheSameFolderSaysSoAndLeaves) {
+    TempDir dir;
+    const std::string data = dir.file("data");
+    const std::string promo = "http://127.0.0.1:1";  // nothing answers there
+    // On no screen at all, as in CI.
+    const std::string offscreen = "SDL_VIDEODRIVER=offscreen";
+    const std::string firstErr = dir.file("first.txt");
+    Background first({"/usr/bin/env", offscreen, kProgram, "play", "--writable", data, "--promo",
+                      promo, "--frames", "1000000"},
+                     firstErr);
+    for (int i = 0; i < 2000 && slurp(firstErr).find("seaside: playing") == std::string::npos; ++i)
+        ::usleep(10000);
+    ASSERT_NE(slurp(firstErr).find("seaside: playing"), std::string::npos) << slurp(firstErr);
+
+    const std::string common = " --writable " + data + " --promo " + promo;
+    for (const std::string& mode :
+         {std::string("play --frames 1"), "tour --only start --out " + dir.file("t")}) {
+        SCOPED_TRACE(mode);
+        const Outcome r = run(dir, offscreen + " " + kProgram + " " + mode + common);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find("seaside: another Seaside Words program (process " +
+                             std::to_string(first.pid()) + ") is using the folder " + data),
+                  std::string::npos)
+            << r.err;
+        EXPECT_NE(r.err.find("--writable DIR"), std::string::npos) << r.err;
+    }
+    first.kill();
+    // (The tour: a window's GL driver leaves a leak report behind under the sanitizers.)
+    const Outcome again = run(dir, kProgram + " tour --only start --out " + dir.file("t") + common);
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.err.find("another Seaside Words program"), std::string::npos) << again.err;
 }
 
 }  // namespace

@@ -440,8 +440,8 @@ TEST_F(Beach, RainComesDuringARevealWithoutStoppingItAndKeepsOneLoop) {
     holdCoilOn(kPlaces[0]);
     s.advance(0.5);
     // Another finger on the weather button; the first keeps the detector.
-    s.press(kWeatherAt.x, kWeatherAt.y, 1);
-    s.release(kWeatherAt.x, kWeatherAt.y, 1);
+    s.press(kWeatherAt.x, kWeatherAt.y, harness::Finger{1});
+    s.release(kWeatherAt.x, kWeatherAt.y, harness::Finger{1});
     EXPECT_FALSE(game->getIsSunny());
     const unsigned rain = game->getRainSoundId();
     EXPECT_NE(rain, 0u);
@@ -456,6 +456,10 @@ TEST_F(Beach, RainComesDuringARevealWithoutStoppingItAndKeepsOneLoop) {
     EXPECT_NE(game->getRainSprite()->getSecondFrame(), frame) << "the streaks take turns";
     EXPECT_EQ(game->getRainSprite()->getOpacity(), 255);
     EXPECT_EQ(game->getRainSprite()->getSplash()->getOpacity(), 255);
+    // The streaks stand on the beach from 10 points above its bottom edge, across its width.
+    const stage::Rect streaks = game->getRainSprite()->boundingBox();
+    EXPECT_EQ(streaks.origin, Vec2(0, 10));
+    EXPECT_GE(streaks.size.width, 1280);
     lift();
 
     // The next hunt's detector restarts the loop: the old one stops, the new one is kept.
@@ -483,8 +487,8 @@ TEST_P(Leaving, TheHomeButtonOrTheBackKeyStopsSoundsOpensTheMapAndReleasesTheBea
     s.clearAudio();
     if (GetParam()) {
         // Another finger; the first still holds the detector.
-        s.press(GameBaseLayer::kHomeX, GameBaseLayer::kHomeY, 1);
-        s.release(GameBaseLayer::kHomeX, GameBaseLayer::kHomeY, 1);
+        s.press(GameBaseLayer::kHomeX, GameBaseLayer::kHomeY, harness::Finger{1});
+        s.release(GameBaseLayer::kHomeX, GameBaseLayer::kHomeY, harness::Finger{1});
     } else {
         s.back();
     }

@@ -289,6 +289,19 @@ TEST_F(DressupTest, ACancelledDragPutsTheThingBackWithoutARule) {
     EXPECT_EQ(at(62), Vec2(std::floor(start.x), std::floor(start.y)));
     EXPECT_FLOAT_EQ(item(62)->getScaleX(), 0.6f);
     EXPECT_TRUE(game->getCanTouch());
+
+    // A worn thing goes back on at its worn size: a swimsuit at full size, trunks at their row's.
+    for (int tag : {75, 72}) {
+        wear(tag);
+        const Vec2 worn = at(tag);
+        s.press(worn.x, worn.y);
+        s.move(700, 500);
+        s.cancel(700, 500);
+        s.advance(0.2);
+        EXPECT_EQ(game->worn(Place::Swimwear), tag);
+        EXPECT_EQ(at(tag), worn);
+        EXPECT_FLOAT_EQ(item(tag)->getScaleX(), tag == 75 ? 1.0f : 0.65f) << tag;
+    }
 }
 
 TEST_F(DressupTest, TouchesAreIgnoredForAShortWhileAfterADrop) {

@@ -85,11 +85,11 @@ void SoakPlayer::oneEvent() {
         // Two or three fingers at once, moving, lifted in any order.
         const int fingers = 2 + below(2);
         float px[3], py[3];
-        for (int f = 0; f < fingers; ++f) s_.press(px[f] = x(), py[f] = y(), f);
+        for (int f = 0; f < fingers; ++f) s_.press(px[f] = x(), py[f] = y(), harness::Finger{f});
         for (int step = 0; step < 4; ++step)
             for (int f = 0; f < fingers; ++f)
-                s_.move(px[f] += below(81) - 40, py[f] += below(81) - 40, f);
-        for (int f = fingers - 1; f >= 0; --f) s_.release(px[f], py[f], f);
+                s_.move(px[f] += below(81) - 40, py[f] += below(81) - 40, harness::Finger{f});
+        for (int f = fingers - 1; f >= 0; --f) s_.release(px[f], py[f], harness::Finger{f});
     } else if (roll < 870) {
         s_.back();
     } else if (roll < 880) {

@@ -217,6 +217,10 @@ TEST_P(CatchOrEscape, ThreeOrEightLetTheInsectEscapeOtherDrawsCatchIt) {
     EXPECT_EQ(insect->getChildByTag(1)->getOpacity(), 255);
     EXPECT_EQ(insect->getChildByTag(1)->getChildByTag(1)->getOpacity(), 255);
     EXPECT_EQ(insect->getChildByTag(2)->getOpacity(), 0);
+    // The word in the middle of its box.
+    const stage::Size box = insect->getChildByTag(1)->getContentSize();
+    EXPECT_EQ(insect->getChildByTag(1)->getChildByTag(1)->getPosition(),
+              Vec2(box.width / 2, box.height / 2));
     s.advance(0.3);
     EXPECT_EQ(game->getWeb()->getGrid(), nullptr);  // the ripple is over
 }

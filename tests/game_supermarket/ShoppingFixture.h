@@ -28,6 +28,7 @@ constexpr double kReady = 4.5;
 // Low on the arrows, clear of the swim rings' boxes.
 constexpr Vec2 kForward{1130, 160}, kBack{140, 160};
 constexpr Vec2 kInCart{560, 230};
+constexpr Vec2 kFloor{640, 40};  // no shelf, arrow or cart
 
 class ShoppingTest : public ::testing::Test {
   protected:

@@ -57,8 +57,12 @@ TEST_F(ShoppingTest, TenMinutesOfRandomPlayStayBoundedAndLeaveNothingBehind) {
             const Vec2 to = g < 42 ? kInCart : awayFromHome(Vec2(x(fingers), y(fingers)));
             s.drag(awayFromHome(from), to, 4);
         } else if (g < 52) {
-            s.press(x(fingers), y(fingers), 1);  // a second finger
-            s.release(x(fingers), y(fingers), 1);
+            // A second finger taps while the first is held.
+            const Vec2 first = awayFromHome(Vec2(x(fingers), y(fingers)));
+            s.press(first.x, first.y);
+            const Vec2 second = awayFromHome(Vec2(x(fingers), y(fingers)));
+            s.tap(second, harness::Finger{1});
+            s.release(first.x, first.y);
         } else {
             s.tap(awayFromHome(Vec2(x(fingers), y(fingers))));
         }

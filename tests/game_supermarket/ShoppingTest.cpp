@@ -65,20 +65,27 @@ TEST_F(ShoppingTest, NothingIsHandledBeforeTheListIsShown) {
 
 TEST_F(ShoppingTest, SecondFingersAreIgnoredInEveryPhase) {
     open();
-    s.press(kForward.x, kForward.y, 1);
+    const harness::Finger second{1};
+    s.press(kFloor.x, kFloor.y);  // the first finger, on nothing
+    s.press(kForward.x, kForward.y, second);
     EXPECT_FALSE(game->isWalkingForward());
+    s.release(kForward.x, kForward.y, second);
     ObjSprite* cap = game->shelfItemOfKind(1);
     const Vec2 at = onScreen(cap);
-    s.press(at.x, at.y, 1);
+    s.press(at.x, at.y, second);
     EXPECT_FALSE(game->isDragging());
     EXPECT_FALSE(s.playedEffect(kPickSound));
+    s.release(at.x, at.y, second);
+    s.release(kFloor.x, kFloor.y);
 
     // While finger 0 drags, finger 1 moves and lifts without effect.
     ASSERT_TRUE(pickKind(1));
     s.move(900, 500);
-    s.move(kInCart.x, kInCart.y, 1);
-    s.release(kInCart.x, kInCart.y, 1);
-    s.cancel(kInCart.x, kInCart.y, 1);
+    s.press(kInCart.x, kInCart.y, second);
+    s.move(kInCart.x, kInCart.y, second);
+    s.cancel(kInCart.x, kInCart.y, second);
+    s.press(kInCart.x, kInCart.y, second);
+    s.release(kInCart.x, kInCart.y, second);
     EXPECT_TRUE(game->isDragging());
     EXPECT_EQ(game->getDraggedCopy()->getPosition(), Vec2(900, 550));
 }

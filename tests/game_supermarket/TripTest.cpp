@@ -3,6 +3,7 @@
 #include <set>
 
 #include "HostEntryPoints.h"
+#include "PersonalApi.h"
 #include "SKLoading.h"
 #include "ShoppingFixture.h"
 
@@ -96,8 +97,13 @@ TEST_F(TripTest, WrongDropsGoBackToTheShelf) {
         EXPECT_EQ(game->getPickedItem(), nullptr);
         EXPECT_TRUE(game->getCartContents().empty());
         EXPECT_EQ(game->getShoppingList().size(), 6u);
-        EXPECT_GT(game->getLion()->numberOfRunningActions(), 0u);  // shakes its head
-        s.advance(2.0);
+        // It shakes its head: its "no" frames in this order, 0.15 s each, then it stands.
+        s.advance(0.075);
+        for (int n : {1, 2, 3, 4, 4, 3, 2, 1, 4, 4, 4, 4}) {
+            EXPECT_TRUE(lionShows(PersonalApi::frameName(kLionNoFrames.prefix, n).c_str())) << n;
+            s.advance(0.15);
+        }
+        s.advance(0.125);
         EXPECT_TRUE(lionShows(kLionStanding));
     }
 

@@ -238,12 +238,12 @@ TEST_F(SwimmingPool, ASecondFingerElsewhereLeavesTheHeldDuckOrBallToTheFirst) {
     for (const Case& c : {Case{kDuck, {650, 330}}, Case{kBall, {880, 300}}}) {
         SCOPED_TRACE(c.tag);
         still(c.tag, c.rest.x, c.rest.y);
-        s.press(c.rest.x, c.rest.y, 0);
+        s.press(c.rest.x, c.rest.y);
+        s.advance(0.2);
         for (int i = 0; i < 3; ++i) {  // another finger taps an empty corner, three times
-            s.press(1270, 10, 1);
-            s.release(1270, 10, 1);
+            s.tap(1270, 10, harness::Finger{1});
         }
-        s.release(c.rest.x, c.rest.y, 0);
+        s.release(c.rest.x, c.rest.y);
         s.advance(0.8);
         EXPECT_FLOAT_EQ(pool(c.tag)->getPositionY(), c.rest.y);
     }

@@ -148,41 +148,57 @@ void Scenario::step() {
     ++frames_;
 }
 
-void Scenario::tap(float x, float y) {
-    stage::Director* director = stage::Director::getInstance();
-    director->touchesBegan({0}, {stage::Vec2(x, y)});
-    director->touchesEnded({0}, {stage::Vec2(x, y)});
+void Scenario::down(stage::Vec2 at, Pointer by) {
+    if (by.mouse)
+        pointers_.mouseDown(at, false, inputMs());
+    else
+        pointers_.fingerDown(by.finger.number, at, inputMs());
+}
+
+void Scenario::up(stage::Vec2 at, Pointer by) {
+    if (by.mouse)
+        pointers_.mouseUp(at, false);
+    else
+        pointers_.fingerUp(by.finger.number, at, inputMs());
+}
+
+void Scenario::tap(float x, float y, Pointer by) {
+    down(stage::Vec2(x, y), by);
+    up(stage::Vec2(x, y), by);
     step();
 }
 
-void Scenario::press(float x, float y, int id) {
-    stage::Director::getInstance()->touchesBegan({id}, {stage::Vec2(x, y)});
+void Scenario::press(float x, float y, Pointer by) {
+    down(stage::Vec2(x, y), by);
     step();
 }
 
-void Scenario::move(float x, float y, int id) {
-    stage::Director::getInstance()->touchesMoved({id}, {stage::Vec2(x, y)});
+void Scenario::move(float x, float y, Pointer by) {
+    if (by.mouse)
+        pointers_.mouseMoved(stage::Vec2(x, y), false);
+    else
+        pointers_.fingerMoved(by.finger.number, stage::Vec2(x, y));
     step();
 }
 
-void Scenario::release(float x, float y, int id) {
-    stage::Director::getInstance()->touchesEnded({id}, {stage::Vec2(x, y)});
+void Scenario::release(float x, float y, Pointer by) {
+    up(stage::Vec2(x, y), by);
     step();
 }
 
-void Scenario::cancel(float x, float y, int id) {
-    stage::Director::getInstance()->touchesCancelled({id}, {stage::Vec2(x, y)});
+void Scenario::cancel(float x, float y, Finger finger) {
+    pointers_.fingerCancelled(finger.number, stage::Vec2(x, y), inputMs());
     step();
 }
 
-void Scenario::drag(stage::Vec2 from, stage::Vec2 to, int steps, int id) {
-    press(from.x, from.y, id);
+void Scenario::drag(stage::Vec2 from, stage::Vec2 to, int steps, Pointer by) {
+    press(from.x, from.y, by);
     const int n = steps > 0 ? steps : 1;
     for (int i = 1; i <= n; ++i) {
         const float t = static_cast<float>(i) / n;
-        move(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, id);
+        move(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, by);
     }
-    release(to.x, to.y, id);
+    release(to.x, to.y, by);
 }
 
 void Scenario::back() {

@@ -31,6 +31,7 @@
 #include "stage/base/Ptr.h"
 #include "stage/base/Types.h"
 #include "stage/host/RecordingHost.h"
+#include "stage/platform/PointerInput.h"
 
 class AppDelegate;
 
@@ -49,6 +50,20 @@ class Scene;
 }  // namespace stage
 
 namespace harness {
+
+// A finger of the touch screen, told apart by its number as the platform tells its fingers.
+struct Finger {
+    int number = 0;
+};
+struct Mouse {};
+constexpr Mouse kMouse{};
+// Who presses: a finger or the mouse.
+struct Pointer {
+    constexpr Pointer(Finger f) : finger(f) {}  // NOLINT: a finger is a pointer
+    constexpr Pointer(Mouse) : mouse(true) {}   // NOLINT: so is the mouse
+    Finger finger;
+    bool mouse = false;
+};
 
 class Scenario {
   public:
@@ -87,15 +102,17 @@ class Scenario {
     void enterBackground();
     void enterForeground();
 
-    // Input at design points. `id` tells fingers apart.
-    void tap(float x, float y);
-    void tap(stage::Vec2 p) { tap(p.x, p.y); }
-    void press(float x, float y, int id = 0);
-    void move(float x, float y, int id = 0);
-    void release(float x, float y, int id = 0);
-    void cancel(float x, float y, int id = 0);
+    // Input at design points, by a finger (the first one unless said) or the mouse, through the
+    // runners' own mapping: touch ids are the platform's, never chosen here.
+    void tap(float x, float y, Pointer by = Finger{});
+    void tap(stage::Vec2 p, Pointer by = Finger{}) { tap(p.x, p.y, by); }
+    void press(float x, float y, Pointer by = Finger{});
+    void move(float x, float y, Pointer by = Finger{});
+    void release(float x, float y, Pointer by = Finger{});
+    // The platform lost the finger (only fingers are cancelled).
+    void cancel(float x, float y, Finger finger = {});
     // A press, `steps` moves along the line and a release, one frame each.
-    void drag(stage::Vec2 from, stage::Vec2 to, int steps = 10, int id = 0);
+    void drag(stage::Vec2 from, stage::Vec2 to, int steps = 10, Pointer by = Finger{});
     void back();
 
     // Time: whole frames of 1/60 s; advance rounds to the nearest frame count.
@@ -177,12 +194,17 @@ class Scenario {
 
   private:
     void step();
+    // Time stamp of the input for the mapping: the frames run so far.
+    double inputMs() const { return frames_ * kFrame * 1000.0; }
+    void down(stage::Vec2 at, Pointer by);
+    void up(stage::Vec2 at, Pointer by);
 
     Options options_;
     std::string assets_;
     std::string writable_;
     std::shared_ptr<stage::host::RecordingHost> host_;
     unsigned frames_ = 0;
+    stage::PointerInput pointers_;
     std::unique_ptr<stage::HeadlessRunner> runner_;
     std::unique_ptr<AppDelegate> app_;
     int refusingSocket_ = -1;  // holds the port the game's promotion address points at

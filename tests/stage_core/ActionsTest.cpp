@@ -255,6 +255,41 @@ TEST_F(ActionsTest, CallbacksWithinOneFrameRunInOrder) {
     EXPECT_EQ(order.size(), 5u);
 }
 
+// Parts gathered in a list may be missing (a game leaves out what it has no picture for).
+TEST_F(ActionsTest, AListOfPartsSkipsTheMissingOnes) {
+    auto inTurn = addNode(), atOnce = addNode();
+    int called = 0;
+    auto parts = [&] {
+        return detail::ActionVector{MoveBy::create(0.5f, Vec2(10, 0)), nullptr,
+                                    CallFunc::create([&] { ++called; })};
+    };
+    inTurn->runAction(Sequence::create(parts()));
+    atOnce->runAction(Spawn::create(parts()));
+    frames(31);
+    EXPECT_NEAR(inTurn->getPositionX(), 10, 1e-3);
+    EXPECT_NEAR(atOnce->getPositionX(), 10, 1e-3);
+    EXPECT_EQ(called, 2);
+}
+
+// An action stopped by its tag or its handle is told so: a stopped wave no longer bends the
+// node it ran on.
+TEST_F(ActionsTest, AnActionStoppedByTagOrHandleEndsItsEffect) {
+    auto n = addNode();
+    auto wave = Liquid::create(1, Size(8, 6), 1, 10);
+    wave->setTag(3);
+    n->runAction(wave);
+    frames(2);
+    ASSERT_NE(n->getGrid(), nullptr);
+    n->stopActionByTag(3);
+    EXPECT_EQ(n->getGrid(), nullptr);
+
+    ActionHandle handle = n->runAction(Liquid::create(1, Size(8, 6), 1, 10));
+    frames(2);
+    ASSERT_NE(n->getGrid(), nullptr);
+    handle.stop();
+    EXPECT_EQ(n->getGrid(), nullptr);
+}
+
 TEST_F(ActionsTest, SpawnLastsAsLongAsItsLongestPart) {
     auto n = addNode();
     n->runAction(Spawn::create(MoveBy::create(1, Vec2(100, 0)), RotateBy::create(0.5f, 90)));

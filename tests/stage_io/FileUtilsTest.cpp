@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -39,6 +40,21 @@ TEST_F(FileUtilsTest, AssetPathsResolveUnderTheRoot) {
     // Absolute paths (e.g. into the writable folder) pass through unchanged.
     EXPECT_EQ(files()->fullPathForFilename(dir_.file("secret.txt")), dir_.file("secret.txt"));
     EXPECT_TRUE(files()->isFileExist(dir_.file("secret.txt")));
+}
+
+// A root given relative to the working folder: what one lookup resolves, the next reads as it is,
+// wherever the working folder goes afterwards.
+TEST_F(FileUtilsTest, ARelativeRootIsResolvedOnce) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir_.path());
+    const std::string here = std::filesystem::current_path().string();
+    files()->setAssetRoot("assets");
+    std::filesystem::current_path(before);
+    const std::string full = files()->fullPathForFilename("publicAudio/click.mp3");
+    EXPECT_EQ(full, here + "/assets/publicAudio/click.mp3");
+    EXPECT_TRUE(files()->isFileExist(full));
+    EXPECT_EQ(files()->getFileData(full).size(), 6u);
+    EXPECT_EQ(files()->getFileData("publicAudio/click.mp3").size(), 6u);
 }
 
 TEST_F(FileUtilsTest, RelativePathsCannotClimbOutOfTheRoot) {

@@ -42,6 +42,34 @@ TEST(Coverage, BandsHoldTheColumnsThatShow) {
     EXPECT_FALSE(Coverage().known());
 }
 
+// Rectangles of texels that are all fully opaque, and ones that are not.
+TEST(Coverage, KnowsWhereThePictureIsSolid) {
+    std::vector<uint8_t> px(40 * 40 * 4, 0);
+    for (int y = 5; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            px[(y * 40 + x) * 4 + 3] = (x >= 8 && x < 20) || x >= 30 ? 255 : 254;
+    const Coverage c = Coverage::of(px.data(), 40, 40);
+    const struct {
+        int x0, y0, x1, y1;
+        bool solid;
+    } cases[] = {
+        {8, 5, 20, 30, true},    // the whole solid block
+        {10, 10, 12, 12, true},  // inside it
+        {30, 5, 40, 30, true},   // the block on the right edge
+        {7, 5, 20, 30, false},   // one column too far left
+        {8, 5, 21, 30, false},   // one too far right
+        {8, 4, 20, 30, false},   // one row too high
+        {8, 5, 20, 31, false},   // one too low
+        {8, 5, 40, 30, false},   // across the gap between the blocks
+        {8, 5, 8, 30, false},    // empty
+        {30, 5, 41, 30, false},  // past the picture
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(c.opaqueIn(k.x0, k.y0, k.x1, k.y1), k.solid)
+            << k.x0 << "," << k.y0 << " - " << k.x1 << "," << k.y1;
+    EXPECT_FALSE(Coverage().opaqueIn(0, 0, 1, 1));
+}
+
 // The cut keeps the band around the texels that show, a texel of room on either side, at the
 // same place on screen with the same texture coordinates, mirrored or not.
 TEST(Coverage, AQuadIsCutToWhereItsPictureShows) {

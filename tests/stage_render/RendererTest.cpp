@@ -141,3 +141,41 @@ TEST_F(RenderTest, AFullyFadedSpriteIsNotDrawn) {
     renderer_->endFrame();
     EXPECT_EQ(renderer_->drawCallsThisFrame(), 2u);
 }
+
+// Opacity is judged by the texels a draw samples, not by its picture: the solid half of a sheet
+// whose other half is see-through is drawn unblended (a batch of its own beside the see-through
+// half), unless the filter of a stretched draw reaches the see-through texels at its edge.
+TEST_F(RenderTest, ADrawOfOnlySolidTexelsIsDrawnUnblended) {
+    writePng("half.png", 64, 32,
+             [](int x, int) { return Color4B(200, 100, 50, x < 32 ? 255 : 128); });
+    struct Case {
+        const char* what;
+        Rect solid;
+        float scale;  // of both draws: 1 samples each texel once, 1.5 filters
+        bool withSeeThrough;
+        unsigned calls;
+    } cases[] = {
+        {"solid half beside the see-through half", Rect(0, 0, 32, 32), 1, true, 2},
+        {"solid half twice", Rect(0, 0, 32, 32), 1, false, 1},
+        {"solid half stretched: its filter reads the next column", Rect(0, 0, 32, 32), 1.5f, true,
+         1},
+        {"solid middle stretched", Rect(4, 0, 24, 32), 1.5f, true, 2},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        auto parent = Node::create();
+        auto solid = Sprite::create("half.png", k.solid);
+        auto other = Sprite::create("half.png", Rect(k.withSeeThrough ? 32 : 0, 0, 32, 32));
+        ASSERT_TRUE(solid && other);
+        solid->setPosition(100, 100);
+        other->setPosition(300, 100);
+        for (auto* s : {solid.get(), other.get()}) {
+            s->setScaleX(k.scale);
+            parent->addChild(s == solid.get() ? solid : other);
+        }
+        renderer_->beginFrame(Size(1280, 768));
+        parent->visit(*renderer_, AffineTransform(), true);
+        renderer_->endFrame();
+        EXPECT_EQ(renderer_->drawCallsThisFrame(), k.calls);
+    }
+}

@@ -134,6 +134,19 @@ TEST_F(RenderTest, BrokenSheetsAddNoFrames) {
         EXPECT_TRUE(logged(file)) << file;
     }
     EXPECT_EQ(SpriteFrameCache::getInstance()->frameCount(), 0u);
+
+    // Frames that are empty or reach past the picture are left out, each with a log line.
+    writeSheet("outside.plist", "t.png",
+               {{"ok.png", 0, 0, 8, 8},
+                {"flat.png", 0, 0, 0, 4},
+                {"low.png", 0, 0, 4, 0},
+                {"wide.png", 4, 0, 5, 4},
+                {"high.png", 0, 5, 4, 4}});
+    Log::clear();
+    EXPECT_EQ(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("outside.plist"), 1u);
+    EXPECT_TRUE(SpriteFrameCache::getInstance()->hasFrame("ok.png"));
+    EXPECT_TRUE(logged("rect (0,0,0,4) does not fit"));
+    EXPECT_TRUE(logged("rect (4,0,5,4) does not fit"));
 }
 
 // Inputs the image fuzzer found: JPEGs with Huffman tables that list more than 256 symbols or

@@ -16,6 +16,8 @@ import tempfile
 
 MODEL = "/usr/share/pocketsphinx/model/en-us/en-us"
 DICT = "/usr/share/pocketsphinx/model/en-us/cmudict-en-us.dict"
+# Frames of silence (10 ms each) that end an utterance: longer than any clip of the pack.
+KEEP_WHOLE_FRAMES = 6000
 
 
 def words_of(text):
@@ -65,8 +67,12 @@ def hear(clip, folder, gram, dictionary):
     if not os.path.exists(wav):
         subprocess.run(["sox", "-R", clip, "-r", "16000", "-c", "1", "-b", "16", wav], check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # One utterance per clip: the recogniser would otherwise end one at half a second of
+    # silence and match each part against whole texts, so a pause between two sentences of
+    # one clip would count as misheard.
     out = subprocess.run(["pocketsphinx_continuous", "-infile", wav, "-jsgf", gram, "-dict",
-                          dictionary, "-hmm", MODEL, "-logfn", os.devnull],
+                          dictionary, "-hmm", MODEL, "-logfn", os.devnull,
+                          "-vad_postspeech", str(KEEP_WHOLE_FRAMES)],
                          capture_output=True, text=True)
     return normal(out.stdout)
 

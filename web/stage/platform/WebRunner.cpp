@@ -27,7 +27,6 @@ namespace stage {
 namespace {
 
 constexpr const char* kCanvas = "#canvas";
-constexpr int kMouseTouch = 0;
 
 struct KeyName {
     const char* web;  // KeyboardEvent.code or .key
@@ -143,21 +142,17 @@ void WebRunner::listen() {
     auto mouse = [](int type, const EmscriptenMouseEvent* e, void* user) -> EM_BOOL {
         auto* self = static_cast<WebRunner*>(user);
         if (e->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE) return EM_FALSE;
-        Director* director = Director::getInstance();
         const Vec2 p =
             self->canvasToDesign(e->clientX - self->cssLeft_, e->clientY - self->cssTop_);
-        if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
-            self->mouseDown_ = true;
-            director->touchesBegan({kMouseTouch}, {p});
-        } else if (!self->mouseDown_) {
-            return EM_FALSE;
-        } else if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
-            director->touchesMoved({kMouseTouch}, {p});
-        } else {
-            self->mouseDown_ = false;
-            director->touchesEnded({kMouseTouch}, {p});
-        }
-        return EM_TRUE;
+        // The browser does not mark the mouse events it makes from touches: PointerInput
+        // tells them by the time since the last finger.
+        if (type == EMSCRIPTEN_EVENT_MOUSEDOWN)
+            self->pointers_.mouseDown(p, false, emscripten_get_now());
+        else if (type == EMSCRIPTEN_EVENT_MOUSEMOVE)
+            self->pointers_.mouseMoved(p, false);
+        else
+            self->pointers_.mouseUp(p, false);
+        return type == EMSCRIPTEN_EVENT_MOUSEDOWN;
     };
     emscripten_set_mousedown_callback(kCanvas, this, EM_TRUE, mouse);
     // Moves and the release anywhere on the page, so that a drag off the canvas still ends.
@@ -167,23 +162,19 @@ void WebRunner::listen() {
     // Handled touches are not turned into mouse events by the browser as well.
     auto touch = [](int type, const EmscriptenTouchEvent* e, void* user) -> EM_BOOL {
         auto* self = static_cast<WebRunner*>(user);
-        Director* director = Director::getInstance();
+        const double now = emscripten_get_now();
         for (int i = 0; i < e->numTouches; ++i) {
             const EmscriptenTouchPoint& t = e->touches[i];
             if (!t.isChanged) continue;
-            const int id = self->fingers_.idFor(t.identifier);
             const Vec2 p = self->canvasToDesign(t.targetX, t.targetY);
-            if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
-                director->touchesBegan({id}, {p});
-            } else if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
-                director->touchesMoved({id}, {p});
-            } else {
-                if (type == EMSCRIPTEN_EVENT_TOUCHEND)
-                    director->touchesEnded({id}, {p});
-                else
-                    director->touchesCancelled({id}, {p});
-                self->fingers_.lifted(t.identifier);
-            }
+            if (type == EMSCRIPTEN_EVENT_TOUCHSTART)
+                self->pointers_.fingerDown(t.identifier, p, now);
+            else if (type == EMSCRIPTEN_EVENT_TOUCHMOVE)
+                self->pointers_.fingerMoved(t.identifier, p);
+            else if (type == EMSCRIPTEN_EVENT_TOUCHEND)
+                self->pointers_.fingerUp(t.identifier, p, now);
+            else
+                self->pointers_.fingerCancelled(t.identifier, p, now);
         }
         return EM_TRUE;
     };

@@ -6,7 +6,7 @@
 
 #include "stage/base/Types.h"
 #include "stage/platform/AppHandlers.h"
-#include "stage/platform/FingerIds.h"
+#include "stage/platform/PointerInput.h"
 
 namespace stage {
 
@@ -16,9 +16,10 @@ class GlRenderer;
 // The game in a browser tab: an OpenGL ES 2 context (WebGL 1) on the page's #canvas through
 // EGL, the browser's animation frames as the main loop. The canvas's drawing buffer follows its
 // CSS size times the device pixel ratio, and the 1280 x 768 design space is stretched over it
-// (exact fit) as in the desktop window. The left mouse button is touch 0, touches are fingers
-// from 1; Escape and Backspace are the back key, other keys go to the app under the desktop's
-// names ("M", "+", "Keypad -"); the page hidden and shown again are background and foreground.
+// (exact fit) as in the desktop window. Touches and the left mouse button go through
+// PointerInput, as the desktop's do (ids from 0, the lowest free); Escape and Backspace are the
+// back key, other keys go to the app under the desktop's names ("M", "+", "Keypad -"); the page
+// hidden and shown again are background and foreground.
 class WebRunner {
   public:
     // Called after each frame with the time it took (ms).
@@ -51,8 +52,8 @@ class WebRunner {
     double cssW_ = 0, cssH_ = 0;
     double cssLeft_ = 0, cssTop_ = 0;  // the canvas in the viewport
     int pixelsW_ = 0, pixelsH_ = 0;
-    bool mouseDown_ = false;
-    FingerIds fingers_;
+    // A mouse press within a second of a finger is the browser's copy of that touch.
+    PointerInput pointers_{1000};
 };
 
 }  // namespace stage
