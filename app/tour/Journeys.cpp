@@ -10,7 +10,6 @@
 #include "ZQMainLayerData.h"
 #include "ZQMarvoChooseLayer.h"
 #include "ZQMarvoChooseLayerData.h"
-#include "host/HostOverlay.h"
 #include "stage/stage.h"
 
 namespace tour {
@@ -83,43 +82,6 @@ void dragBy(std::vector<Step>& steps, float dx) {
 Step tapHomeButton(int tag) {
     const homescreen::ButtonRow& row = homescreen::button(tag);
     return tap(row.x, row.y);
-}
-
-namespace {
-desktop::ParentalGate* gateOnScreen() {
-    auto* overlay =
-        dynamic_cast<desktop::HostOverlay*>(stage::Director::getInstance()->getNotificationNode());
-    desktop::ParentalGate* gate = overlay ? overlay->gate() : nullptr;
-    if (!gate) stage::log("tour: no grown-ups' gate on the screen");
-    return gate;
-}
-
-std::vector<Step> tapGateKeys(const std::vector<int>& keys) {
-    std::vector<Step> steps;
-    desktop::ParentalGate* gate = gateOnScreen();
-    for (int key : keys) {
-        stage::Node* node = gate ? gate->keyNode(key) : nullptr;
-        if (!node) break;
-        const stage::Vec2 at = node->convertToWorldSpaceAR(stage::Vec2());
-        steps.push_back(tap(at.x, at.y));
-    }
-    return steps;
-}
-}  // namespace
-
-Step tapGateKey(int key) {
-    return then([key] { return tapGateKeys({key}); });
-}
-
-Step answerGate() {
-    return then([] {
-        desktop::ParentalGate* gate = gateOnScreen();
-        if (!gate) return std::vector<Step>{};
-        std::vector<int> keys;
-        for (char digit : std::to_string(gate->answer())) keys.push_back(digit - '0');
-        keys.push_back(desktop::ParentalGate::kKeyEnter);
-        return tapGateKeys(keys);
-    });
 }
 
 std::vector<Step> openHouse(int sceneNumber) {

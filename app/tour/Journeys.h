@@ -32,11 +32,6 @@ std::vector<Step> leaveMap();
 void dragBy(std::vector<Step>& steps, float dx);
 // The home screen's button with this tag (ZQMainLayer::kTagBigButton, ...), tapped.
 Step tapHomeButton(int tag);
-// A key of the open grown-ups' gate (a digit, ParentalGate::kKeyEnter, ...), tapped; nothing
-// when no gate is open.
-Step tapGateKey(int key);
-// The open gate's number typed and confirmed, as a grown-up reads it.
-Step answerGate();
 
 // True when the home screen is on stage with no scene switch pending.
 bool onHomeScreen();

@@ -2,7 +2,6 @@
 // number's lock, its close key), the big button's sparkle, the green fade, the loading backdrop,
 // and back home from the level map.
 #include "ZQMainLayer.h"
-#include "host/ParentalGate.h"
 #include "tour/Journeys.h"
 #include "tour/TourScript.h"
 
@@ -19,15 +18,15 @@ tour::Section home(100, "home", [] {
         tapHomeButton(ZQMainLayer::kTagParents),
         wait(0.3),
         shot("home-parents-gate"),  // the grown-ups' gate in front of the user centre
-        tapGateKey(1),
-        tapGateKey(2),
+        hostTap("1"),
+        hostTap("2"),
         wait(0.2),
         shot("home-gate-digits"),  // two of the three digits typed
-        tapGateKey(3),
-        tapGateKey(desktop::ParentalGate::kKeyEnter),
+        hostTap("3"),
+        hostTap("OK"),
         wait(1.2),
         shot("home-gate-locked"),  // a wrong number: a new one, and the keys wait a few seconds
-        tapGateKey(desktop::ParentalGate::kKeyClose),
+        hostTap("Close"),
         wait(0.3),
         shot("home-gate-closed"),  // closed with nothing opened
         tapHomeButton(ZQMainLayer::kTagBigButton),
