@@ -23,7 +23,8 @@ constexpr stage::Color4B kLocked{120, 60, 50, 255};
 constexpr float kKeyW = 130, kKeyH = 100, kMaxKeyW = 180, kMaxKeyH = 160;
 constexpr float kGap = 14, kMargin = 20;
 constexpr int kPanelW = 620, kHeadingH = 70, kWordsH = 150, kBoxSize = 110;
-constexpr uint8_t kLockedKeysOpacity = 90;
+constexpr stage::Color3B kLockedKeys{110, 110, 110};  // greyed while locked
+constexpr stage::Color3B kKeysShown{255, 255, 255};
 constexpr int kLockTag = 1;
 constexpr int kEmptyBox = 10;
 // Rows of the keypad from the top, as on a phone.
@@ -117,7 +118,7 @@ void ParentalGate::build() {
     addChild(close, 1, kTagKeyFirst + kKeyClose);
 
     auto keypad = stage::Node::create();
-    keypad->setCascadeOpacityEnabled(true);
+    keypad->setCascadeColorEnabled(true);
     const float padW = 3 * keySize_.width + 2 * kGap;
     keypad->setPosition(win.width - kMargin - padW / 2, win.height / 2);
     addChild(keypad, 1, kTagKeypad);
@@ -163,7 +164,7 @@ void ParentalGate::build() {
 void ParentalGate::restart() {
     stopActionByTag(kLockTag);
     lockLeft_ = 0;
-    getChildByTag(kTagKeypad)->setOpacity(255);
+    getChildByTag(kTagKeypad)->setColor(kKeysShown);
     code_.drawNumber();
     showNumber();
     showEntry();
@@ -238,7 +239,7 @@ void ParentalGate::lock() {
     lockLeft_ = kLockSeconds;
     code_.drawNumber();
     showNumber();
-    getChildByTag(kTagKeypad)->setOpacity(kLockedKeysOpacity);
+    getChildByTag(kTagKeypad)->setColor(kLockedKeys);
     showEntry();
     auto second = stage::Sequence::create(stage::DelayTime::create(1.0f),
                                           stage::CallFunc::create([this] { tickLock(); }));
@@ -248,7 +249,7 @@ void ParentalGate::lock() {
 }
 
 void ParentalGate::tickLock() {
-    if (--lockLeft_ == 0) getChildByTag(kTagKeypad)->setOpacity(255);
+    if (--lockLeft_ == 0) getChildByTag(kTagKeypad)->setColor(kKeysShown);
     showEntry();
 }
 
