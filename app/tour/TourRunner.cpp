@@ -35,6 +35,10 @@ void TourRunner::frames(int n) {
     }
 }
 
+double TourRunner::inputMs() const {
+    return runner_.framesRun() * 1000.0 * stage::HeadlessRunner::kStep;
+}
+
 void TourRunner::markScene() {
     const std::string scene = sceneName();
     if (!record_ || scene == markedScene_) return;
@@ -61,25 +65,25 @@ void TourRunner::play(const Step& s) {
         case Step::Kind::Tap:
             note(s);
             events_.add("step", "tap " + point(s));
-            director->touchesBegan({s.id}, {p});
-            director->touchesEnded({s.id}, {p});
+            pointers_.fingerDown(s.id, p, inputMs());
+            pointers_.fingerUp(s.id, p, inputMs());
             frames(1);
             break;
         case Step::Kind::Press:
             note(s);
             events_.add("step", "press " + point(s));
-            director->touchesBegan({s.id}, {p});
+            pointers_.fingerDown(s.id, p, inputMs());
             frames(1);
             break;
         case Step::Kind::Move:
             note(s);
-            director->touchesMoved({s.id}, {p});
+            pointers_.fingerMoved(s.id, p);
             frames(1);
             break;
         case Step::Kind::Release:
             note(s);
             events_.add("step", "release " + point(s));
-            director->touchesEnded({s.id}, {p});
+            pointers_.fingerUp(s.id, p, inputMs());
             frames(1);
             break;
         case Step::Kind::Back:

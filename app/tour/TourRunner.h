@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "stage/platform/PointerInput.h"
 #include "tour/ContactSheet.h"
 #include "tour/EventLog.h"
 #include "tour/TourScript.h"
@@ -40,6 +41,7 @@ class TourRunner {
     void play(const Step& step);
     void frames(int n);
     void note(const Step& step);
+    double inputMs() const;
 
     stage::HeadlessRunner& runner_;
     EventLog& events_;
@@ -50,6 +52,7 @@ class TourRunner {
     long frameBase_ = 0;  // the frame of the last reload
     std::string markedScene_;
     int marks_ = 0;
+    stage::PointerInput pointers_;  // a step's finger gets its touch id as on a touch screen
 };
 
 }  // namespace tour

@@ -35,6 +35,7 @@ class DemoLayer : public stage::LayerColor {
     }
     bool ccTouchBegan(stage::Touch* t) override {
         began.push_back(t->getLocation());
+        beganIds.push_back(t->getId());
         return true;
     }
     void ccTouchMoved(stage::Touch* t) override { moved.push_back(t->getLocation()); }
@@ -45,6 +46,7 @@ class DemoLayer : public stage::LayerColor {
     float elapsed = 0;
     int backs = 0;
     std::vector<stage::Vec2> began, moved, ended;
+    std::vector<int> beganIds;
 };
 
 struct Demo {
@@ -80,6 +82,23 @@ TEST(Scenario, InputReachesTheLayerAtDesignPoints) {
 
     s.back();
     EXPECT_EQ(demo.layer->backs, 1);
+}
+
+TEST(Scenario, FingersAndTheMouseGetTheTouchIdsOfTheRunnersMapping) {
+    harness::Scenario s;
+    Demo demo;
+    s.run(demo.scene);
+    s.press(10, 10, harness::Finger{40});
+    s.press(20, 20, harness::kMouse);  // a finger is down: the touch screen's own mouse
+    s.press(30, 30, harness::Finger{41});
+    s.release(10, 10, harness::Finger{40});
+    s.tap(40, 40, harness::Finger{42});  // the lowest free id again
+    s.release(30, 30, harness::Finger{41});
+    s.drag({50, 50}, {60, 60}, 1, harness::kMouse);
+    EXPECT_EQ(demo.layer->beganIds, (std::vector<int>{0, 1, 0, 0}));
+    EXPECT_EQ(demo.layer->began.back(), stage::Vec2(50, 50));
+    EXPECT_EQ(demo.layer->moved, std::vector<stage::Vec2>{stage::Vec2(60, 60)});
+    EXPECT_EQ(demo.layer->ended.size(), 4u);
 }
 
 TEST(Scenario, AdvanceRunsWholeFramesOfOneSixtieth) {
