@@ -6,6 +6,7 @@
 
 #include "AppDelegate.h"
 #include "app/BrowserStorage.h"
+#include "app/HostTexts.h"
 #include "app/PageStats.h"
 #include "app/PhotoDownload.h"
 #include "host/DesktopHostApp.h"
@@ -40,6 +41,7 @@ struct Page {
     }};
     AppDelegate app;
     web::PageStats stats;
+    web::HostTexts hostTexts;
 };
 
 void start() {
@@ -58,7 +60,7 @@ void start() {
     page->host.setFilesSaved(&web::BrowserStorage::save);
     // The dress-up photos stay in the browser's storage; the grown-ups' corner downloads them.
     page->host.keepPhotosIn(std::string(web::BrowserStorage::kFolder) + "/photos");
-    page->host.setPhotoDownload(&web::PhotoDownload::start);
+    page->host.setPhotoDownload(&web::PhotoDownload::start, "kept in this browser");
     stage::host::Host::useDesktop(page->host.backend());
     page->host.attach();
     stage::AppHandlers handlers;
@@ -77,7 +79,10 @@ void start() {
         page->app.applicationWillEnterForeground();
         page->host.enterForeground();
     };
-    page->runner.run(handlers, [page](double workMs) { page->stats.frameDone(workMs); });
+    page->runner.run(handlers, [page](double workMs) {
+        page->stats.frameDone(workMs);
+        page->hostTexts.frameDone();
+    });
 }
 
 }  // namespace

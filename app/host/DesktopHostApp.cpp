@@ -79,7 +79,7 @@ void DesktopHostApp::openCorner() {
     parts.playTime = playTime_.get();
     if (album_) {
         parts.photos = [this] { return album_->newestFirst(); };
-        parts.photosWhere = shownFolder(album_->folder());
+        parts.photosWhere = photosWhere_.empty() ? shownFolder(album_->folder()) : photosWhere_;
     }
     parts.download = download_;
     overlay_->openCorner(std::move(parts));

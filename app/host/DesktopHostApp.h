@@ -45,9 +45,12 @@ class DesktopHostApp {
     // notice names the game's own file.
     void keepPhotosIn(const std::string& folder) { album_.emplace(folder); }
     const PhotoAlbum* album() const { return album_ ? &*album_ : nullptr; }
-    // In the browser: how the corner hands a photo over (a download); none on the desktop.
-    void setPhotoDownload(std::function<void(const std::string& path)> download) {
+    // In the browser: how the corner hands a photo over (a download) and where it says the
+    // photos are kept; on the desktop there is no download and the album's folder is named.
+    void setPhotoDownload(std::function<void(const std::string& path)> download,
+                          std::string where) {
         download_ = std::move(download);
+        photosWhere_ = std::move(where);
     }
     // Runs after the host writes a file of its own (the browser copies the folder then).
     void setFilesSaved(std::function<void()> saved);
@@ -70,6 +73,7 @@ class DesktopHostApp {
     std::shared_ptr<PlayTimeFile> playTime_;
     std::optional<PhotoAlbum> album_;
     std::function<void(const std::string& path)> download_;
+    std::string photosWhere_;
     std::function<void()> filesSaved_;
 };
 

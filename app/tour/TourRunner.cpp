@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "host/HostOverlay.h"
 #include "stage/audio/AudioEngine.h"
 #include "stage/base/Log.h"
 #include "stage/base/Random.h"
@@ -14,6 +15,15 @@
 namespace tour {
 
 namespace {
+// The shown picture of the host's overlay whose text is `text`, depth first.
+stage::Node* hostPicture(stage::Node* node, const std::string& text) {
+    if (!node || !node->isVisible()) return nullptr;
+    if (node->getName() == text) return node;
+    for (const auto& child : node->getChildren())
+        if (stage::Node* found = hostPicture(child.get(), text)) return found;
+    return nullptr;
+}
+
 std::string point(const Step& s) {
     char text[64];
     std::snprintf(text, sizeof text, "(%g, %g) finger %d", s.x, s.y, s.id);
@@ -108,6 +118,34 @@ void TourRunner::play(const Step& s) {
             markedScene_.clear();
             if (s.then) run(s.then());
             break;
+        case Step::Kind::HostTap: {
+            stage::Node* found = hostPicture(director->getNotificationNode(), s.name);
+            if (!found) {
+                stage::log("tour: nothing reads \"%s\" on the host's screen", s.name.c_str());
+                failed_ = true;
+                break;
+            }
+            const stage::Vec2 w = found->getParent()->convertToWorldSpace(found->getPosition());
+            note(s);
+            events_.add("step", "host tap \"" + s.name + "\"");
+            pointers_.fingerDown(0, w, inputMs());
+            pointers_.fingerUp(0, w, inputMs());
+            frames(1);
+            break;
+        }
+        case Step::Kind::Gate: {
+            auto* overlay = dynamic_cast<desktop::HostOverlay*>(director->getNotificationNode());
+            if (!overlay || !overlay->gate()) {
+                stage::log("tour: no grown-ups' gate to answer");
+                failed_ = true;
+                break;
+            }
+            note(s);
+            events_.add("step", "gate answered");
+            overlay->answerGate(overlay->gate()->answer());
+            frames(1);
+            break;
+        }
         case Step::Kind::Setting:
             events_.add("step", "setting " + s.name + " = " + std::to_string(s.id));
             stage::UserDefault::getInstance()->setIntegerForKey(s.name, s.id);

@@ -38,6 +38,10 @@ const char* kindName(Step::Kind kind) {
             return "seed";
         case Step::Kind::Reload:
             return "reload";
+        case Step::Kind::HostTap:
+            return "hostTap";
+        case Step::Kind::Gate:
+            return "gate";
     }
     return "?";
 }

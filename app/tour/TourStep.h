@@ -22,7 +22,9 @@ struct Step {
         Setting,
         Seed,
         Random,
-        Reload
+        Reload,
+        HostTap,
+        Gate
     };
     Kind kind = Kind::Wait;
     float x = 0;
@@ -107,6 +109,20 @@ inline Step scriptRandom(std::vector<uint32_t> values) {
 }
 
 const char* kindName(Step::Kind kind);
+
+// A tap on the host's screen over the game (the grown-ups' corner) at the picture whose text is
+// `text`, wherever it is drawn at that moment.
+inline Step hostTap(const std::string& text) {
+    Step s = makeStep(Step::Kind::HostTap);
+    s.name = text;
+    return s;
+}
+
+// The grown-ups' gate answered as a grown-up reads it (the browser reads the number off the
+// page and types it).
+inline Step answerGate() {
+    return makeStep(Step::Kind::Gate);
+}
 
 // The game started anew where a browser reloads its page; here `restart` plays the part.
 inline Step reload(std::function<std::vector<Step>()> restart) {

@@ -9,6 +9,8 @@
 #include <memory>
 #include <typeinfo>
 
+#include "Game/swimming/CZQSCSwimming.h"
+#include "Game/swimming/CZQSCSwimmingData.h"
 #include "SceneNumbers.h"
 #include "ZQMainLayer.h"
 #include "ZQMarvoChooseLayerData.h"
@@ -17,12 +19,49 @@
 
 namespace tour {
 
+namespace {
+
+// The swimming pool's first cabin door opened, and a screenshot `name` with the middle of the
+// word board it shows as its point (where the browser compares the board's words).
+std::vector<Step> poolBoard(const std::string& name) {
+    std::vector<Step> steps = openHouse(scenes::kSwimming);
+    append(steps,
+           {wait(1.0), tap(swimming::kRoomPoints[0].x, 690), wait(1.0), then([name] {
+                Step s = shot(name);
+                stage::Scene* scene = stage::Director::getInstance()->getRunningScene();
+                auto* pool = scene && !scene->getChildren().empty()
+                                 ? dynamic_cast<CZQSCSwimming*>(scene->getChildren().front().get())
+                                 : nullptr;
+                stage::SpriteBatchNode* boards = pool ? pool->getBoardBatch() : nullptr;
+                for (const auto& board :
+                     boards ? boards->getChildren() : std::vector<stage::Ptr<stage::Node>>{})
+                    if (board->isVisible()) {
+                        const stage::Rect box = board->boundingBox();
+                        const stage::Vec2 mid =
+                            boards->convertToWorldSpace(stage::Vec2(box.getMidX(), box.getMidY()));
+                        s.x = mid.x;
+                        s.y = mid.y;
+                    }
+                return std::vector<Step>{s};
+            }),
+            wait(1.0)});
+    append(steps, comeHome());
+    return steps;
+}
+
+}  // namespace
+
 std::vector<Step> webJourney() {
     std::vector<Step> steps;
     for (const marvomap::House& house : marvomap::kHouses) {
         append(steps, openHouse(house.scene));
         append(steps, comeHome());
     }
+    // The pool's boards in Chinese; then the grown-ups' corner switches them to English, which
+    // the pool shows after the reload.
+    append(steps, poolBoard("pool-board-chinese"));
+    append(steps, {tapHomeButton(ZQMainLayer::kTagParents), wait(0.5), answerGate(), wait(0.5),
+                   shot("corner"), hostTap("English"), wait(0.3), hostTap("Close"), wait(0.5)});
     // The last house lies furthest along the map, so its saved offset is far from the start.
     append(steps, openHouse(std::end(marvomap::kHouses)[-1].scene));
     steps.push_back(reload([] {
@@ -31,6 +70,7 @@ std::vector<Step> webJourney() {
     }));
     append(steps, openMap());
     append(steps, leaveMap());
+    append(steps, poolBoard("pool-board-english"));
     return steps;
 }
 

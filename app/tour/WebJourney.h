@@ -10,8 +10,10 @@
 // frame it falls on and the scene on stage then) is what the browser replays and compares with.
 namespace tour {
 
-// Each house's game opened from the home screen and left by its home button; then a game opened
-// once more and the game started anew (a reload of the page) to find the map where it was left.
+// Each house's game opened from the home screen and left by its home button; the pool's word
+// board in Chinese; the grown-ups' corner switching the boards to English; then a game opened
+// once more and the game started anew (a reload of the page) to find the map where it was left,
+// and the pool's board in English.
 std::vector<Step> webJourney();
 
 // The intro's title card before the home screen takes input, at the start and after a reload.

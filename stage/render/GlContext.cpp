@@ -6,6 +6,7 @@
 
 #include <atomic>
 
+#include "stage/base/BigBlocks.h"
 #include "stage/base/Log.h"
 
 namespace stage {
@@ -72,6 +73,7 @@ std::unique_ptr<GlContext> GlContext::createHeadless() {
     if (!ctx->makeCurrent()) return nullptr;
     ctx->generation_ = g_liveGeneration = ++g_generation;
     readLimits();
+    mapBigBlocksApart();  // from here on pictures are decoded and uploaded
     return ctx;
 }
 
@@ -83,6 +85,7 @@ std::unique_ptr<GlContext> GlContext::adoptCurrent() {
     auto ctx = std::unique_ptr<GlContext>(new GlContext());
     ctx->generation_ = g_liveGeneration = ++g_generation;
     readLimits();
+    mapBigBlocksApart();  // from here on pictures are decoded and uploaded
     return ctx;
 }
 

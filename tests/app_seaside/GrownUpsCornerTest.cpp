@@ -181,7 +181,8 @@ TEST_F(CornerTest, PhotosNewestFirstWithoutOneThatIsNoPictureAndTheChosenOneDown
     const std::string album = s.writablePath() + "album";
     app.keepPhotosIn(album);
     std::vector<std::string> downloaded;
-    app.setPhotoDownload([&downloaded](const std::string& path) { downloaded.push_back(path); });
+    app.setPhotoDownload([&downloaded](const std::string& path) { downloaded.push_back(path); },
+                         "kept here");
     const std::time_t when = 1800000000;
     for (int width : {10, 20, 30}) {  // the widest is the newest
         const std::string photo = s.writablePath() + "photo.png";

@@ -1,7 +1,10 @@
 // The tour: sections in order, steps played on the headless runner, the files it writes.
 #include <gtest/gtest.h>
+
 #include <rapidjson/document.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +16,8 @@
 #include "ZQMarvoChooseLayer.h"
 #include "ZQMarvoChooseLayerData.h"
 #include "harness/Scenario.h"
+#include "host/DesktopHostApp.h"
+#include "stage/host/Host.h"
 #include "stage/platform/HeadlessRunner.h"
 #include "stage/stage.h"
 #include "tour/Journeys.h"
@@ -170,21 +175,40 @@ namespace browser {
 
 // The walk the browser test replays, recorded here: the screens it meets, in order, and the
 // frames it counts from the reload on.
-class WebJourney : public BootedWalk {};
+// With the desktop host's screens, which the walk's grown-ups' corner needs.
+class WebJourney : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        stage::host::Host::useDesktop(host.backend());
+        host.attach();
+        ASSERT_TRUE(s.bootWithoutVideoEnd());
+        s.advance(desktop::HostOverlay::kTitleSeconds + 0.2);
+        ASSERT_TRUE(tour::onHomeScreen());
+    }
+    harness::Scenario s;
+    desktop::DesktopHostApp host;
+    stage::HeadlessRunner runner;
+    tour::EventLog events;
+    tour::TourRunner walk{runner, events, s.writablePath()};
+};
 
 TEST_F(WebJourney, OpensEveryGameAndComesBackAndAfterAReloadFindsTheMapWhereItWasLeft) {
     tour::StepRecord record;
     walk.record(&record);
     const std::vector<tour::Step> steps = tour::webJourney();
-    const auto leave = steps.end() - static_cast<long>(tour::leaveMap().size());
-    walk.run({steps.begin(), leave});
+    const auto reload = std::find_if(steps.begin(), steps.end(), [](const tour::Step& step) {
+        return step.kind == tour::Step::Kind::Reload;
+    });
+    ASSERT_NE(reload, steps.end());
+    const auto mapAgain = reload + 1 + static_cast<long>(tour::openMap().size());
+    walk.run({steps.begin(), mapAgain});
     // After the reload the map is where the last house was tapped, not at its start.
     auto* shown = dynamic_cast<ZQMarvoChooseLayer*>(
         stage::Director::getInstance()->getRunningScene()->getChildren().front().get());
     ASSERT_TRUE(shown);
     const float offset = shown->getScrollView()->getContentOffset().x;
     EXPECT_LT(offset, -1000);
-    walk.run({leave, steps.end()});
+    walk.run({mapAgain, steps.end()});
     walk.markScene();
     const std::string path = s.writablePath() + "journey.json";
     ASSERT_TRUE(record.write(path));
@@ -194,19 +218,25 @@ TEST_F(WebJourney, OpensEveryGameAndComesBackAndAfterAReloadFindsTheMapWhereItWa
     text << in.rdbuf();
     rapidjson::Document json;
     ASSERT_FALSE(json.Parse(text.str().c_str()).HasParseError()) << text.str();
-    std::vector<std::string> screens;
+    std::vector<std::string> screens, named, hostTaps;
     long reloadAt = -1, afterReload = -1;
     for (const auto& step : json["steps"].GetArray()) {
         const std::string kind = step["kind"].GetString();
-        if (kind == "shot") screens.push_back(step["scene"].GetString());
+        const std::string name = step["name"].GetString();
+        const std::string scene = step["scene"].GetString();
+        if (kind == "shot") screens.push_back(scene);
+        if (kind == "shot" && !std::isdigit(static_cast<unsigned char>(name[0])))
+            named.push_back(name + " on " + scene);
+        if (kind == "reload") named.push_back("reload");
+        if (kind == "gate") named.push_back("gate on " + scene);
+        if (kind == "hostTap") hostTaps.push_back(name);
         if (kind == "reload") reloadAt = step["frame"].GetInt64();
         if (kind != "reload" && reloadAt >= 0 && afterReload < 0)
             afterReload = step["frame"].GetInt64();
     }
     const std::string home = "ZQMainLayer", map = "ZQMarvoChooseLayer";
-    // Home, map, a game, map again, home: for each house; then the map once more before a
-    // game, and home and map after the reload.
-    ASSERT_EQ(screens.size(), std::size(marvomap::kHouses) * 4 + 5) << text.str();
+    // Home, map, a game, map again, home: for each house.
+    ASSERT_GT(screens.size(), std::size(marvomap::kHouses) * 4) << text.str();
     std::set<std::string> games;
     for (size_t h = 0; h < std::size(marvomap::kHouses); ++h) {
         SCOPED_TRACE(h);
@@ -217,8 +247,13 @@ TEST_F(WebJourney, OpensEveryGameAndComesBackAndAfterAReloadFindsTheMapWhereItWa
     }
     EXPECT_EQ(games.size(), std::size(marvomap::kHouses));
     EXPECT_FALSE(games.count(home) || games.count(map) || games.count("SKLoading"));
-    EXPECT_EQ(std::vector<std::string>(screens.end() - 5, screens.end()),
-              (std::vector<std::string>{home, map, home, map, home}));
+    // Then the pool's board in Chinese, the grown-ups' corner past the gate switching the boards
+    // to English, and after the reload the board in English; the walk ends at home.
+    EXPECT_EQ(named, (std::vector<std::string>{"pool-board-chinese on CZQSCSwimming",
+                                               "gate on " + home, "corner on " + home, "reload",
+                                               "pool-board-english on CZQSCSwimming"}));
+    EXPECT_EQ(hostTaps, (std::vector<std::string>{"English", "Close"}));
+    EXPECT_EQ(screens.back(), home);
     EXPECT_GT(reloadAt, 0);
     EXPECT_EQ(afterReload, std::lround(tour::kIntroSeconds * 60));
 }

@@ -98,6 +98,9 @@ TEST_F(SpiderGame, BuildsTheGardenWebAndIntro) {
     EXPECT_GT(boy->getChildByTag(spider::kTagBubble)->getOpacity(), 0);
     EXPECT_EQ(game->getFlyingInsects().size(), 1u);
     EXPECT_EQ(game->getFreeInsects().size(), 11u);
+    // His shooting thread is rolled up until he shoots.
+    ASSERT_NE(boy->getChildByTag(spider::kTagShootThread), nullptr);
+    EXPECT_EQ(boy->getChildByTag(spider::kTagShootThread)->getScaleY(), 0);
 }
 
 TEST_F(SpiderGame, InsectsAreMadeInTurnOfKindAndLaunchedAtRandomFromThePool) {

@@ -186,6 +186,20 @@ TEST_F(SchedulerTest, UpdatesRunByPriorityThenRegistration) {
     s->unscheduleAll();
 }
 
+// A node freed while paused leaves no pause behind: the next node at its address (the
+// allocator hands addresses out again) runs its schedules.
+TEST_F(SchedulerTest, ATargetUnscheduledWhilePausedLeavesNoPauseForTheNextAtItsAddress) {
+    Scheduler* s = director()->getScheduler();
+    int target = 0, fired = 0;
+    s->schedule([&](float) {}, &target, "old", 0);
+    s->pauseTarget(&target);
+    s->unscheduleAllForTarget(&target);
+    s->schedule([&](float) { ++fired; }, &target, "new", 0);
+    frames(2);
+    EXPECT_EQ(fired, 2);
+    s->unscheduleAll();
+}
+
 TEST_F(SchedulerTest, DestroyedNodeLeavesNoTimers) {
     auto t = addTicker(*scene);
     t->schedule(&Ticker::tick, 0);

@@ -166,6 +166,11 @@ class TapLayer : public Layer {
 };
 
 TEST_F(TouchTest, LayerRegistersOnStageAndTouchesArriveOnTheNextFrame) {
+    // A layer that never asked for touches takes none from the layers below it.
+    auto deaf = std::make_shared<TapLayer>();
+    scene->addChild(deaf);
+    EXPECT_FALSE(d().isRegistered(deaf.get()));
+
     auto layer = std::make_shared<TapLayer>();
     layer->setTouchMode(Touch::DispatchMode::OneByOne);
     layer->setTouchPriority(INT_MIN + 1);

@@ -3,9 +3,12 @@
 #include <climits>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "TempDir.h"
 #include "stage/base/Log.h"
+#include "stage/io/DictionaryList.h"
 #include "stage/io/FileUtils.h"
 #include "stage/io/Plist.h"
 
@@ -179,6 +182,26 @@ TEST_F(PlistTest, MissingFileAndNonDictionaryRootAreLogged) {
     ASSERT_TRUE(root.isArray());
     EXPECT_EQ(root.arrayValue().stringAt(0), "a");
     EXPECT_TRUE(root.arrayValue().at(1).boolValue());
+}
+
+// Lists of entries read from files: each dictionary is visited with its place in the list;
+// anything else is skipped with a log line naming the file and the place.
+TEST_F(PlistTest, ForEachDictionaryVisitsTheDictionariesAndNamesTheRest) {
+    bool ok = false;
+    const PlistValue root =
+        Plist::parse(plist("<array><dict><key>n</key><integer>1</integer></dict><string>x</string>"
+                           "<dict><key>n</key><integer>3</integer></dict></array>"),
+                     "places", &ok);
+    ASSERT_TRUE(ok);
+    stage::Log::clear();
+    std::vector<std::pair<size_t, int>> seen;
+    const size_t visited = stage::forEachDictionary(
+        root.arrayValue(), "places.plist", [&](const Dictionary& entry, size_t index) {
+            seen.push_back({index, entry.intForKey("n")});
+        });
+    EXPECT_EQ(visited, 2u);
+    EXPECT_EQ(seen, (std::vector<std::pair<size_t, int>>{{0, 1}, {2, 3}}));
+    EXPECT_TRUE(loggedWith("places.plist: entry 1 is not a dictionary"));
 }
 
 TEST_F(PlistTest, DeepNestingIsRefusedNotRecursedInto) {

@@ -101,6 +101,15 @@ TEST_F(RenderTest, EveryFrameStartsFromBlackWhateverItDrawsFirst) {
     renderer_->beginFrame(Size(1280, 768));  // nothing drawn at all
     renderer_->endFrame();
     EXPECT_TRUE(near(renderer_->readPixel(100, 300), Color4B(0, 0, 0, 255)));
+
+    // A first draw that covers part of the screen: the rest of the last frame is gone.
+    for (const Rect& first : {whole, left}) {
+        renderer_->beginFrame(Size(1280, 768));
+        renderer_->fillRect(AffineTransform(), first, first.size.width > 640 ? red : blue);
+        renderer_->endFrame();
+    }
+    EXPECT_TRUE(near(renderer_->readPixel(100, 300), blue));
+    EXPECT_TRUE(near(renderer_->readPixel(1000, 300), Color4B(0, 0, 0, 255)));
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 

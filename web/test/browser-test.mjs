@@ -103,6 +103,58 @@ async function waitScene(page, scene, step) {
 
 const toPage = (x, y) => ({ x, y: VIEWPORT.height - y });
 
+// The number a text spells in words ("Tap seventy-two", "three hundred and twelve"), or null.
+const UNITS = ['zero', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine', 'ten',
+  'eleven', 'twelve', 'thirteen', 'fourteen', 'fifteen', 'sixteen', 'seventeen', 'eighteen', 'nineteen'];
+const TENS = { twenty: 20, thirty: 30, forty: 40, fifty: 50, sixty: 60, seventy: 70, eighty: 80, ninety: 90 };
+function numberInWords(text) {
+  let n = null;
+  for (const w of text.toLowerCase().split(/[^a-z]+/)) {
+    const unit = UNITS.indexOf(w);
+    if (unit >= 0 || w in TENS) n = (n ?? 0) + (unit >= 0 ? unit : TENS[w]);
+    else if (w === 'hundred' && n !== null) n *= 100;
+    else if (w !== 'and' && n !== null) break;  // the number's words have ended
+  }
+  return n;
+}
+
+// The texts the host draws over the game now (window.seasideHost), once `ready` accepts them.
+async function hostTexts(page, ready, step) {
+  const deadline = Date.now() + 10000;
+  for (;;) {
+    const texts = await page.evaluate(() => window.seasideHost ?? []);
+    if (ready(texts)) return texts;
+    if (Date.now() > deadline)
+      throw new Error(`${step}: the host's screen never showed it; it shows ${texts.map((t) => JSON.stringify(t.text)).join(', ') || 'nothing'}`);
+    await new Promise((r) => setTimeout(r, 50));
+  }
+}
+
+async function tapAt(page, x, y) {
+  const at = toPage(x, y);
+  await page.mouse.move(at.x, at.y);
+  await page.mouse.down();
+  await page.mouse.up();
+  await waitFrames(page, (await page.evaluate(() => window.seasideStats.frames)) + 3, 'a tap');
+}
+
+// The host's picture reading `text` (the rightmost of several: the gate's keypad is at the right).
+const hostText = (texts, text) => texts.filter((t) => t.text === text).sort((a, b) => b.x - a.x)[0];
+
+// The grown-ups' gate answered as a grown-up does: the number read off the screen, then its
+// button, or its digits typed and OK.
+async function answerGate(page, step) {
+  const texts = await hostTexts(page, (t) => t.some((x) => (numberInWords(x.text) ?? 0) >= 10), step);
+  const n = texts.map((t) => numberInWords(t.text)).find((v) => (v ?? 0) >= 10);
+  const whole = hostText(texts, String(n));
+  if (whole) return tapAt(page, whole.x, whole.y);
+  for (const key of [...String(n), 'OK']) {
+    const k = hostText(texts, key);
+    if (!k) throw new Error(`${step}: the gate asks for ${n} but has no key "${key}"`);
+    await tapAt(page, k.x, k.y);
+  }
+}
+
 async function main() {
   const journey = JSON.parse(await readFile(opt.journey, 'utf8'));
   const refsDir = path.dirname(opt.journey);
@@ -137,9 +189,11 @@ async function main() {
     let lastHouseTap = 0;  // console mark at the last tap on the level map
     let fresh = null;      // the level map's first shot: the map at its start
     let audioChecked = false;
+    let reloaded = false;  // no map screen since the last reload
     for (const [i, s] of journey.steps.entries()) {
       const step = `step ${i + 1} (${s.kind}${s.kind === 'shot' ? ` ${s.name}` : ` at (${s.x}, ${s.y})`} on ${sceneText(s.scene)})`;
       if (s.kind === 'reload') {
+        reloaded = true;
         await log.waitFor('web: settings saved', { from: lastHouseTap, timeoutMs: 10000, step });
         const mark = log.mark();
         await page.reload({ waitUntil: 'load', timeout: 60000 });
@@ -171,7 +225,9 @@ async function main() {
             `saw ${blank ? 'a blank canvas' : `a screen that differs by ${own.d.toFixed(1)}`}, nearest to the desktop's ${near[0].name} ` +
             `(${sceneText(near[0].scene)}, ${near[0].d.toFixed(1)}); the page's scene ${sceneText(await page.evaluate(() => window.seasideStats?.scene))}; screenshot ${shot}`);
         if (s.scene === 'ZQMarvoChooseLayer' && !fresh) fresh = s.name;
-        if (s.scene === 'ZQMarvoChooseLayer' && journey.steps.slice(0, i).some((p) => p.kind === 'reload')) {
+        // The map's first screen after a reload is where it was left.
+        if (s.scene === 'ZQMarvoChooseLayer' && reloaded) {
+          reloaded = false;
           const start = distance(thumb, refs[fresh].thumb);
           const saved = distance(refs[s.name].thumb, refs[fresh].thumb);
           check('a reload keeps the saved map offset', saved > SAME_SCREEN / 2 && own.d < start,
@@ -189,6 +245,12 @@ async function main() {
       } else if (s.kind === 'release') {
         await page.mouse.move(at.x, at.y);
         await page.mouse.up();
+      } else if (s.kind === 'gate') {
+        await answerGate(page, step);
+      } else if (s.kind === 'hostTap') {
+        const texts = await hostTexts(page, (t) => hostText(t, s.name), `${step} "${s.name}"`);
+        const t = hostText(texts, s.name);
+        await tapAt(page, t.x, t.y);
       }
       if ((s.kind === 'tap' || s.kind === 'release') && s.scene === 'ZQMarvoChooseLayer') lastHouseTap = log.mark();
       pageFrame = await page.evaluate(() => window.seasideStats.frames);
@@ -199,6 +261,8 @@ async function main() {
           .catch((e) => check('Web Audio runs after the first touch', false, e.message));
       }
     }
+    await checkBoards(journey, refsDir, pixels);
+
     const clips = [...new Set(words)];
     const played = clips.filter((w) => log.has(`AudioEngine: play "${w}"`));
     const heard = log.lines.map((l) => /^AudioEngine: play "(.*)"$/.exec(l.text)?.[1]).filter(Boolean);
@@ -235,6 +299,27 @@ async function main() {
   const failed = results.filter((r) => !r.ok).length;
   console.log(`browser: ${results.length - failed} passed, ${failed} failed`);
   process.exitCode = failed || failure ? 1 : 0;
+}
+
+// The pool's word board after the grown-ups' corner switched the boards to English and the page
+// was reloaded: in the browser's screenshot it is nearer the desktop's English board than its
+// Chinese one (the part of the screen around the board only).
+async function checkBoards(journey, refsDir, pixels) {
+  const en = journey.steps.find((s) => s.kind === 'shot' && s.name === 'pool-board-english');
+  const zh = journey.steps.find((s) => s.kind === 'shot' && s.name === 'pool-board-chinese');
+  if (!en || !zh) return;
+  const clip = { x: Math.max(0, en.x - 160), y: Math.max(0, VIEWPORT.height - en.y - 100), w: 320, h: 200 };
+  const part = async (file) => pixels.thumb(await readFile(file), clip);
+  const deskEn = await part(path.join(refsDir, `${en.name}.png`));
+  const deskZh = await part(path.join(refsDir, `${zh.name}.png`));
+  const shot = path.join(opt.out, `${en.name}.png`);
+  const seen = await part(shot);
+  const toEn = distance(seen, deskEn);
+  const toZh = distance(seen, deskZh);
+  check('the corner switches the pool\'s boards to English, kept over a reload',
+    distance(deskEn, deskZh) > 3 && toEn < toZh,
+    `around the board at (${en.x.toFixed(0)}, ${en.y.toFixed(0)}) the page's screen differs by ${toEn.toFixed(1)} from the desktop's English board and by ${toZh.toFixed(1)} from its Chinese one ` +
+    `(the desktop's two differ by ${distance(deskEn, deskZh).toFixed(1)}); screenshot ${shot}`);
 }
 
 // Frame times of the home screen and the level map in a browser of their own whose frames are not

@@ -11,21 +11,23 @@ export class Pixels {
     return new Pixels(lab);
   }
 
-  // RGB bytes of the picture shrunk to the thumbnail size.
-  async thumb(png) {
-    return this.lab.evaluate(async (b64, w, h) => {
+  // RGB bytes of the picture (or of its part `clip`, {x, y, w, h} in pixels from the top left)
+  // shrunk to the thumbnail size.
+  async thumb(png, clip = null) {
+    return this.lab.evaluate(async (b64, w, h, clip) => {
       const img = new Image();
       img.src = `data:image/png;base64,${b64}`;
       await img.decode();
       const canvas = new OffscreenCanvas(w, h);
       const g = canvas.getContext('2d');
       g.imageSmoothingQuality = 'high';
-      g.drawImage(img, 0, 0, w, h);
+      const c = clip ?? { x: 0, y: 0, w: img.width, h: img.height };
+      g.drawImage(img, c.x, c.y, c.w, c.h, 0, 0, w, h);
       const rgba = g.getImageData(0, 0, w, h).data;
       const rgb = [];
       for (let i = 0; i < rgba.length; i += 4) rgb.push(rgba[i], rgba[i + 1], rgba[i + 2]);
       return rgb;
-    }, Buffer.from(png).toString('base64'), THUMB.width, THUMB.height);
+    }, Buffer.from(png).toString('base64'), THUMB.width, THUMB.height, clip);
   }
 }
 
