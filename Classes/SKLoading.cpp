@@ -10,7 +10,6 @@
 #include "Game/s189sandbeach/ZQSandBeach.h"
 #include "Game/spider/SKSpiderGame.h"
 #include "Game/swimming/CZQSCSwimming.h"
-#include "ScenePreload.h"
 #include "ZQMainLayer.h"
 #include "ZQMarvoChooseLayer.h"
 #include "stage/sprite/Sprite.h"
@@ -60,10 +59,6 @@ Ptr<SKLoading> SKLoading::create(int sceneValue) {
     return stage::createNode<SKLoading>(sceneValue);
 }
 
-SKLoading::~SKLoading() {
-    if (preload_) preload_->releaseUnused();
-}
-
 bool SKLoading::init(int sceneValue) {
     if (!Layer::init()) return false;
     SCENE_VALUE = sceneValue;
@@ -73,10 +68,10 @@ bool SKLoading::init(int sceneValue) {
     }
     // The backdrop's 1.5 s are spent getting the next scene's pictures ready. The scene is
     // built in the backdrop's last frame, so that its own first frame only enters and draws it.
-    preload_ = ScenePreload::start(sceneValue);
+    next_ = std::make_unique<NextScene>(sceneValue, [this] { return buildTarget(); });
     const float frame = 1.0f / 60;
     runAction(stage::Sequence::create(stage::DelayTime::create(kBackdropSeconds - frame),
-                                      stage::CallFunc::create([this] { built_ = buildTarget(); }),
+                                      stage::CallFunc::create([this] { next_->buildAhead(); }),
                                       stage::DelayTime::create(frame),
                                       stage::CallFunc::create([this] { replace(); })));
     return true;
@@ -96,11 +91,7 @@ stage::Ptr<stage::Scene> SKLoading::buildTarget() const {
 }
 
 void SKLoading::replace() {
-    auto next = built_ ? std::move(built_) : buildTarget();
-    built_ = nullptr;
-    // The new scene holds what it took; the rest of the preload goes once it has entered.
-    ScenePreload::releaseAfterEntry(std::move(preload_));
-    if (next) stage::Director::getInstance()->replaceScene(next);
+    next_->replace();
 }
 
 void SKLoading::keepBackdrop() {

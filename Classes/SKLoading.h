@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "NextScene.h"
 #include "SceneNumbers.h"
 #include "stage/render/TexturePreloader.h"
 #include "stage/stage.h"
@@ -23,7 +24,6 @@ class SKLoading : public stage::Layer {
     static stage::Ptr<stage::Scene> scene(int sceneValue);
     static stage::Ptr<SKLoading> create(int sceneValue);
 
-    ~SKLoading() override;
     using stage::Layer::init;  // the overload below must not hide the plain one
     bool init(int sceneValue);
     // Replaces the running scene with the target scene, built now unless the backdrop's last
@@ -47,13 +47,12 @@ class SKLoading : public stage::Layer {
     static void overrideScene(int sceneValue, std::function<stage::Ptr<stage::Scene>()> builder);
 
     // The pictures of the next scene, preloading while the backdrop shows; null once replaced.
-    const stage::TexturePreloader* getPreload() const { return preload_.get(); }
+    const stage::TexturePreloader* getPreload() const { return next_->preload(); }
 
   private:
     // The target scene, or the fallback when it cannot be built.
     stage::Ptr<stage::Scene> buildTarget() const;
 
     int SCENE_VALUE = 0;
-    std::shared_ptr<stage::TexturePreloader> preload_;
-    stage::Ptr<stage::Scene> built_;  // built a frame before the switch
+    std::unique_ptr<NextScene> next_;
 };

@@ -1,7 +1,6 @@
 #include "ZQLoadLevelLayer.h"
 
 #include "SKLoading.h"
-#include "ScenePreload.h"
 
 namespace {
 
@@ -40,14 +39,11 @@ stage::Ptr<ZQLoadLevelLayer> ZQLoadLevelLayer::create(int level) {
     return stage::createNode<ZQLoadLevelLayer>(level);
 }
 
-ZQLoadLevelLayer::~ZQLoadLevelLayer() {
-    if (preload_) preload_->releaseUnused();
-}
-
 bool ZQLoadLevelLayer::init(int level) {
     if (!Layer::init()) return false;
     level_ = level;
-    preload_ = ScenePreload::start(sceneValueForLevel(level));
+    const int value = sceneValueForLevel(level);
+    next_ = std::make_unique<NextScene>(value, [value] { return SKLoading::buildScene(value); });
     runAction(stage::waitThen(0.01f, [this] { replace(); }));
     return true;
 }
@@ -57,20 +53,17 @@ void ZQLoadLevelLayer::onEnter() {
 }
 
 void ZQLoadLevelLayer::replace() {
-    int value = sceneValueForLevel(level_);
-    if (value == 0) return;
-    if (preload_ && !preload_->done() && waits_++ < kMaxPreloadWaits) {
+    if (sceneValueForLevel(level_) == 0 || replaced_) return;
+    if (!next_->preloaded() && waits_++ < kMaxPreloadWaits) {
         runAction(stage::waitThen(1.0f / 60, [this] { replace(); }));
         return;
     }
-    if (!builtAhead_ && preload_) {
+    if (!builtAhead_) {
         builtAhead_ = true;
-        built_ = SKLoading::buildScene(value);
+        next_->buildAhead();
         runAction(stage::waitThen(1.0f / 60, [this] { replace(); }));
         return;
     }
-    auto next = builtAhead_ ? std::move(built_) : SKLoading::buildScene(value);
-    built_ = nullptr;
-    ScenePreload::releaseAfterEntry(std::move(preload_));
-    if (next) stage::Director::getInstance()->replaceScene(next);
+    replaced_ = true;
+    next_->replace();
 }

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "stage/render/TexturePreloader.h"
+#include "NextScene.h"
 #include "stage/stage.h"
 
 // The bare level loader the shell uses for host game requests: no backdrop, no transition;
@@ -14,7 +14,6 @@ class ZQLoadLevelLayer : public stage::Layer {
     static stage::Ptr<stage::Scene> scene(int level);
     static stage::Ptr<ZQLoadLevelLayer> create(int level);
 
-    ~ZQLoadLevelLayer() override;
     using stage::Layer::init;  // the overload below must not hide the plain one
     bool init(int level);
     // Replaces the running scene with the level's game (built now unless it is built already);
@@ -32,7 +31,7 @@ class ZQLoadLevelLayer : public stage::Layer {
   private:
     int level_ = 0;
     int waits_ = 0;
-    std::shared_ptr<stage::TexturePreloader> preload_;
-    stage::Ptr<stage::Scene> built_;  // built a frame before the switch
+    std::unique_ptr<NextScene> next_;
     bool builtAhead_ = false;
+    bool replaced_ = false;
 };

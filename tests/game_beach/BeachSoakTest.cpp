@@ -2,9 +2,8 @@
 // over buried things), taps on the buttons, shells and sand, lost touches and the back key
 // (the beach is opened again after each). Runs in the sanitizer build like every test; nothing
 // is drawn.
-#include <random>
-
 #include "BeachFixture.h"
+#include "harness/GameSoak.h"
 
 using namespace beachtest;
 
@@ -12,31 +11,19 @@ namespace {
 
 class BeachSoak : public BeachTest {
   protected:
-    // The home button would end the game early; the soak leaves by the back key instead.
-    static Vec2 awayFromHome(Vec2 p) {
-        if (p.x < 170 && p.y > 620) p.y = 500;
-        return p;
-    }
-    size_t nodes() const {
-        size_t n = 0;
-        s.visit([&](stage::Node*) { ++n; });
-        return n;
-    }
 };
 
 TEST_F(BeachSoak, TenMinutesOfRandomPlayStayBoundedAndLeaveNothingBehind) {
     const size_t texturesBefore = stage::TextureCache::liveCount();
     open({});
-    std::mt19937 fingers(20261224);
-    std::uniform_real_distribution<float> x(0, 1280), y(0, 768);
-    std::uniform_int_distribution<int> gesture(0, 199);
-    size_t mostNodes = 0, mostSand = 0, found = 0, hunts = 0, visits = 1;
-    constexpr unsigned kTenMinutes = 10 * 60 * 60;
+    harness::GameSoak soak(s, 20261224);
+    size_t mostSand = 0, found = 0, hunts = 0, visits = 1;
     const int stepFrames = static_cast<int>(0.2 / Scenario::kFrame);
 
-    while (s.frameCount() < kTenMinutes) {
+    // One gesture every 0.2 s, or longer when the gesture itself takes longer.
+    soak.play(10, 0, 1, [&](int) {
         const unsigned start = s.frameCount();
-        const int g = gesture(fingers);
+        const int g = soak.below(200);
         const size_t sandBefore = game->getSandThings().size();
         if (g < 2) {
             s.back();
@@ -45,7 +32,7 @@ TEST_F(BeachSoak, TenMinutesOfRandomPlayStayBoundedAndLeaveNothingBehind) {
             ASSERT_FALSE(stage::SpriteFrameCache::getInstance()->hasFrame("s189thing1.png"));
             open({});
             ++visits;
-            continue;
+            return;
         }
         if (g < 60 && game->getCanMove() && !game->getSandThings().empty()) {
             // Straight to a buried thing, held there (long enough, or not quite).
@@ -60,8 +47,7 @@ TEST_F(BeachSoak, TenMinutesOfRandomPlayStayBoundedAndLeaveNothingBehind) {
                 lift();
             }
         } else if (g < 100) {
-            const Vec2 from = tool()->getPosition();
-            s.drag(from, awayFromHome(Vec2(x(fingers), y(fingers))), 6);
+            s.drag(tool()->getPosition(), soak.point(), 6);
         } else if (g < 120) {
             s.tap(kHintButton);
         } else if (g < 130) {
@@ -69,7 +55,7 @@ TEST_F(BeachSoak, TenMinutesOfRandomPlayStayBoundedAndLeaveNothingBehind) {
         } else if (g < 145) {
             s.tap(g % 2 ? game->getShellA()->getPosition() : game->getShellB()->getPosition());
         } else {
-            s.tap(awayFromHome(Vec2(x(fingers), y(fingers))));
+            s.tap(soak.point());
         }
         ASSERT_NE(s.first<ZQSandBeach>(), nullptr) << "left the beach at frame " << s.frameCount();
         const size_t sandAfter = game->getSandThings().size();
@@ -77,13 +63,12 @@ TEST_F(BeachSoak, TenMinutesOfRandomPlayStayBoundedAndLeaveNothingBehind) {
         if (sandAfter > sandBefore) ++hunts;
         const int used = static_cast<int>(s.frameCount() - start);
         if (used < stepFrames) s.frames(stepFrames - used);
-        if (s.frameCount() % 30 < 12) {
-            mostNodes = std::max(mostNodes, nodes());
-            mostSand = std::max(mostSand, game->getSandThings().size());
-            for (const auto& ring : game->getSwimRings()) ASSERT_LE(ring->getChildren().size(), 1u);
-        }
+        mostSand = std::max(mostSand, game->getSandThings().size());
+        for (const auto& ring : game->getSwimRings()) ASSERT_LE(ring->getChildren().size(), 1u);
         if (s.audio().size() > 5000) s.clearAudio();
-    }
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    const size_t mostNodes = soak.mostNodes();
     RecordProperty("found", static_cast<int>(found));
     RecordProperty("hunts", static_cast<int>(hunts));
     RecordProperty("visits", static_cast<int>(visits));

@@ -2,11 +2,11 @@
 // arrows, the camera and anywhere, cancelled drags and now and then the back key, after which
 // the child comes back into the game. Runs in the sanitizer build like every test; nothing is
 // drawn.
-#include <random>
 #include <set>
 
 #include "DressupFixture.h"
 #include "Game/dressup/DressupData.h"
+#include "harness/GameSoak.h"
 #include "stage/render/TextureCache.h"
 
 using namespace dressuptest;
@@ -39,11 +39,6 @@ class DressupSoak : public DressupTest {
             ASSERT_EQ(game->worn(Place::Trousers), 0) << step;
         }
     }
-    // Keeps presses off the home button, which would end the game.
-    static Vec2 awayFromHome(Vec2 p) {
-        if (p.x < 150 && p.y > 620) p.y = 500;
-        return p;
-    }
     static bool gameTexturesGone() {
         auto* textures = stage::TextureCache::getInstance();
         return !textures->textureForKey(pic::s184ImgOne_png) &&
@@ -57,25 +52,22 @@ TEST_F(DressupSoak, TenMinutesOfRandomPlayStayBoundedAndLeaveNothingBehind) {
     s.run(stage::Scene::create());
     const size_t texturesBefore = stage::TextureCache::liveCount();
     open();
-    std::mt19937 fingers(20241224);
-    std::uniform_real_distribution<float> x(0, 1280), y(0, 768);
-    std::uniform_int_distribution<int> gesture(0, 999);
-    size_t mostNodes = 0;
+    harness::GameSoak soak(s, 20241224);
     int leaves = 0, photos = 0, wornMost = 0;
 
-    const int steps = 10 * 60 * 4;  // one gesture every 0.25 s
-    for (int i = 0; i < steps; ++i) {
-        const int g = gesture(fingers);
+    // One gesture every 0.25 s.
+    soak.play(10, static_cast<int>(0.25 / Scenario::kFrame) - 4, 40, [&](int step) {
+        const int g = soak.below(1000);
         const auto& wardrobe = game->getClothesArray();
         if (g < 4) {
             s.back();
             s.advance(3.0);  // the fade and the loading screen: the level map
-            ASSERT_EQ(s.first<changeClothesLayer>(), nullptr) << "still in the game, step " << i;
-            ASSERT_TRUE(gameTexturesGone()) << "step " << i;
+            ASSERT_EQ(s.first<changeClothesLayer>(), nullptr) << "still in the game, step " << step;
+            ASSERT_TRUE(gameTexturesGone()) << "step " << step;
             ++leaves;
             game = nullptr;
             open();
-            continue;
+            return;
         }
         if (g < 80) {
             s.tap(g % 2 ? kNextArrow : kPrevArrow);
@@ -85,9 +77,9 @@ TEST_F(DressupSoak, TenMinutesOfRandomPlayStayBoundedAndLeaveNothingBehind) {
         } else if (g < 550 && !wardrobe.empty()) {
             const Vec2 from = wardrobe[static_cast<size_t>(g) % wardrobe.size()]->getPosition();
             // Mostly onto the lion, sometimes anywhere.
-            const Vec2 to = g % 3 ? Vec2(700 + x(fingers) / 4, 80 + y(fingers) / 2)
-                                  : Vec2(x(fingers), y(fingers));
-            s.drag(awayFromHome(from), to, 3);
+            const Vec2 to =
+                g % 3 ? Vec2(700 + soak.x() / 4, 80 + soak.y() / 2) : Vec2(soak.x(), soak.y());
+            s.drag(soak.awayFromHome(from), to, 3);
         } else if (g < 800) {
             std::vector<int> worn;
             for (Place place : kPickOrder)
@@ -95,7 +87,7 @@ TEST_F(DressupSoak, TenMinutesOfRandomPlayStayBoundedAndLeaveNothingBehind) {
             wornMost = std::max(wornMost, static_cast<int>(worn.size()));
             if (!worn.empty()) {
                 const Vec2 from = at(worn[static_cast<size_t>(g) % worn.size()]);
-                s.drag(from, Vec2(x(fingers), y(fingers)), 3);
+                s.drag(from, Vec2(soak.x(), soak.y()), 3);
             }
         } else if (g < 830 && !wardrobe.empty()) {
             const Vec2 from = wardrobe.front()->getPosition();
@@ -103,18 +95,13 @@ TEST_F(DressupSoak, TenMinutesOfRandomPlayStayBoundedAndLeaveNothingBehind) {
             s.move(800, 300);
             s.cancel(800, 300);
         } else {
-            s.tap(awayFromHome(Vec2(x(fingers), y(fingers))));
+            s.tap(soak.point());
         }
-        ASSERT_EQ(s.first<changeClothesLayer>(), game) << "left the game at step " << i;
-        s.frames(static_cast<int>(0.25 / Scenario::kFrame) - 4);
-        checkState(i);
-        if (i % 40 == 0) {
-            size_t nodes = 0;
-            s.visit([&](stage::Node*) { ++nodes; });
-            mostNodes = std::max(mostNodes, nodes);
-        }
-    }
-    EXPECT_LE(mostNodes, 200u);
+        ASSERT_EQ(s.first<changeClothesLayer>(), game) << "left the game at step " << step;
+        checkState(step);
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_LE(soak.mostNodes(), 200u);
     EXPECT_GE(s.frameCount(), 10u * 60 * 60);
     EXPECT_GE(leaves, 3);
     EXPECT_GE(photos, 20);

@@ -1,8 +1,7 @@
 // Ten simulated minutes of random play in the shop: taps, drags, the weather, and the back key
 // out to the map and in again. Runs in the sanitizer build like every test; nothing is drawn.
-#include <random>
-
 #include "IcecreamFixture.h"
+#include "harness/GameSoak.h"
 
 using namespace icetest;
 
@@ -26,26 +25,16 @@ class IcecreamSoak : public IcecreamTest {
     }
 };
 
-// The home button would end the game; the soak leaves only by the back key.
-Vec2 awayFromHome(Vec2 p) {
-    if (p.x < 150 && p.y > 620) p.y = 500;
-    return p;
-}
-
 TEST_F(IcecreamSoak, TenMinutesOfRandomPlayStayBoundedAndLeaveNothingBehind) {
     open();
-    std::mt19937 fingers(20261224);
-    std::uniform_real_distribution<float> x(0, 1280), y(0, 768);
-    std::uniform_int_distribution<int> gesture(0, 999);
-    std::uniform_int_distribution<int> place(0, 3);
-    size_t mostNodes = 0;
+    harness::GameSoak soak(s, 20261224);
     int served = 0, visits = 1;
     const Vec2 targets[] = {kCone, kAboveCone, kJuicer, kCup, kCup};
 
-    const int steps = 10 * 60 * 4;  // one gesture every 0.25 s
-    for (int i = 0; i < steps; ++i) {
-        const int g = gesture(fingers) / 10;
-        if (gesture(fingers) < 3) {
+    // One gesture every 0.25 s.
+    soak.play(10, static_cast<int>(0.25 / Scenario::kFrame) - 2, 40, [&](int step) {
+        const int g = soak.below(1000) / 10;
+        if (soak.below(1000) < 3) {
             // Now and then the back key: out to the map, and in again.
             served += game->getCustomerCount();
             leave();
@@ -61,27 +50,22 @@ TEST_F(IcecreamSoak, TenMinutesOfRandomPlayStayBoundedAndLeaveNothingBehind) {
             s.tap(g % 2 ? kDrinkSign : kIceSign);
         } else if (g < 50) {
             // A child mostly drags the counter's things to where they belong.
-            s.drag(kPlaces[place(fingers)], targets[static_cast<size_t>(g) % 5], 4);
+            s.drag(kPlaces[soak.below(4)], targets[static_cast<size_t>(g) % 5], 4);
         } else if (g < 60) {
             s.tap(g % 2 ? kJuicerButton : kOk);
         } else if (g < 70) {
-            const Vec2 from = awayFromHome(Vec2(x(fingers), y(fingers)));
+            const Vec2 from = soak.point();
             s.press(from.x, from.y);
             s.move(from.x + 40, from.y - 40);
             s.cancel(from.x + 40, from.y - 40);
         } else {
-            s.tap(awayFromHome(Vec2(x(fingers), y(fingers))));
+            s.tap(soak.point());
         }
-        ASSERT_NE(s.first<ZQIcecream_JuiceLayer>(), nullptr) << "left the shop at step " << i;
-        s.frames(static_cast<int>(0.25 / Scenario::kFrame) - 2);
-        if (i % 40 == 0) {
-            size_t nodes = 0;
-            s.visit([&](stage::Node*) { ++nodes; });
-            mostNodes = std::max(mostNodes, nodes);
-        }
-    }
+        ASSERT_NE(s.first<ZQIcecream_JuiceLayer>(), nullptr) << "left the shop at step " << step;
+    });
+    ASSERT_FALSE(HasFatalFailure());
     served += game->getCustomerCount();
-    EXPECT_LE(mostNodes, 250u);
+    EXPECT_LE(soak.mostNodes(), 250u);
     EXPECT_GE(s.frameCount(), 10u * 60 * 60);
     EXPECT_GE(visits, 2);
     EXPECT_GE(served, 8);  // the taps served customers all along

@@ -203,6 +203,20 @@ TEST_F(SwimmingPool, TheDuckDivesOnAnEvenDrawAndComesUpOnlyOnRelease) {
     EXPECT_TRUE(game->isReady(kDuck));
 }
 
+TEST_F(SwimmingPool, QuickTapsOnTheDuckLeaveItWhereItSwims) {
+    open(std::vector<uint32_t>(8, 0));  // every draw dives
+    still(kDuck, 650, 330);
+    for (int held : {0, 3, 0, 3}) {  // frames between press and release; the dive takes 6
+        SCOPED_TRACE(held);
+        s.press(650, 330);
+        s.frames(held);
+        s.release(650, 330);
+        s.advance(0.8);
+        EXPECT_FLOAT_EQ(pool(kDuck)->getPositionY(), 330);
+        EXPECT_TRUE(game->isReady(kDuck));
+    }
+}
+
 TEST_F(SwimmingPool, TheDuckPaddlesAwayAndBackOnAnOddDraw) {
     open({0, 1});
     still(kDuck, 650, 330);

@@ -278,7 +278,8 @@ bool CZQSCSwimming::touchDuck(stage::Sprite* duck) {
     if (!duckReady) return false;
     duckReady = false;
     if ((stage::arc4random() & 1) == 0) {
-        duck->runAction(MoveBy::create(0.1f, Vec2(0, -kDuckDive)));
+        duckHome = duck->getPosition();
+        duckDive = duck->runAction(MoveBy::create(0.1f, Vec2(0, -kDuckDive)));
         return true;
     }
     audio()->playEffect(kShipMove);
@@ -356,9 +357,11 @@ void CZQSCSwimming::release(int touchId) {
     Sprite* ball = pool(kBall);
     if (duck && pressed == duck) {
         audio()->playEffect(kQuack);
-        duck->runAction(
-            Sequence::create(EaseBackOut::create(MoveBy::create(0.7f, Vec2(0, kDuckDive))),
-                             CallFuncN::create([this](Node* n) { setCanTouch(n); })));
+        // Up to where it swam, not by the dive's depth: a quick tap lifts the finger before
+        // the dive is down, and the duck would then come up higher every time.
+        duck->stopAction(duckDive);
+        duck->runAction(Sequence::create(EaseBackOut::create(MoveTo::create(0.7f, duckHome)),
+                                         CallFuncN::create([this](Node* n) { setCanTouch(n); })));
     } else if (ball && pressed == ball) {
         ball->runAction(EaseBackOut::create(MoveBy::create(0.35f, Vec2(0, kBallPress))));
         const float turn = (stage::arc4random() & 2) ? 90.0f : 180.0f;

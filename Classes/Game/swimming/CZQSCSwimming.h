@@ -86,7 +86,8 @@ class CZQSCSwimming : public GameBaseLayer {
     stage::SpriteBatchNode* poolBatch = nullptr;
     stage::SpriteBatchNode* boardBatch = nullptr;
     std::array<stage::Vec2, 4> roomPoints{};
-    stage::ActionHandle catWalkAnim, catBackAnim, mouseSwimAnim;
+    stage::ActionHandle catWalkAnim, catBackAnim, mouseSwimAnim, duckDive;
+    stage::Vec2 duckHome;  // where the duck swam when it dived
     stage::Node* touchedSprite = nullptr;
     std::map<int, stage::Node*> heldBy;  // touch id -> the duck or ball it pressed
     unsigned catSoundId = 0;
