@@ -61,6 +61,8 @@ void BM_SupermarketFrame(benchmark::State& state) {
     }
     reportFrames(state, frameClock);
     state.counters["draw_calls"] = s.renderer->drawCallsThisFrame();
+    state.counters["screens_shaded"] = s.renderer->pixelsShadedThisFrame() /
+                                       (s.renderer->frameWidth() * s.renderer->frameHeight());
 }
 BENCHMARK(BM_SupermarketFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -9,44 +9,49 @@ Coverage Coverage::of(const uint8_t* rgba, int width, int height) {
     Coverage c;
     if (!rgba || width <= 0 || height <= 0 || width > 65535) return c;
     c.bands_.resize(static_cast<size_t>((height + kBandRows - 1) / kBandRows));
-    for (size_t b = 0; b < c.bands_.size(); ++b) {
-        int lo = width, hi = 0;
-        const int last = std::min(height, static_cast<int>(b + 1) * kBandRows);
-        for (int y = static_cast<int>(b) * kBandRows; y < last; ++y) {
-            const uint8_t* row = rgba + static_cast<size_t>(y) * width * 4;
-            int left = 0;
-            while (left < lo && row[left * 4 + 3] == 0) ++left;
-            lo = std::min(lo, left);
-            int right = width;
-            while (right > hi && row[(right - 1) * 4 + 3] == 0) --right;
-            hi = std::max(hi, right);
-        }
-        if (lo < hi) c.bands_[b] = Span{static_cast<uint16_t>(lo), static_cast<uint16_t>(hi)};
-    }
+    const int cellsPerBand = (width + kCellColumns - 1) / kCellColumns;
+    c.cellWords_ = static_cast<size_t>((cellsPerBand + 63) / 64);
+    c.cells_.assign(c.bands_.size() * c.cellWords_, 0);
     // A picture of noise would make a run of every other texel: past this many a row on
     // average the runs are not kept, and no draw of the picture counts as opaque.
     const size_t most = static_cast<size_t>(height) * kMostRunsPerRow;
+    bool keepRuns = true;
     c.rowStart_.reserve(static_cast<size_t>(height) + 1);
     for (int y = 0; y < height; ++y) {
-        c.rowStart_.push_back(static_cast<uint32_t>(c.runs_.size()));
+        const size_t band = static_cast<size_t>(y / kBandRows);
+        Span& span = c.bands_[band];
+        uint64_t* cells = &c.cells_[band * c.cellWords_];
         const uint8_t* row = rgba + static_cast<size_t>(y) * width * 4;
-        for (int x = 0; x < width;) {
-            if (row[x * 4 + 3] != 255) {
-                ++x;
-                continue;
+        if (keepRuns) c.rowStart_.push_back(static_cast<uint32_t>(c.runs_.size()));
+        int runStart = -1;
+        for (int x = 0; x <= width; ++x) {
+            const uint8_t a = x < width ? row[x * 4 + 3] : 0;
+            if (a != 0) {
+                if (span.x0 == span.x1) {
+                    span = Span{static_cast<uint16_t>(x), static_cast<uint16_t>(x + 1)};
+                } else {
+                    span.x0 = std::min<uint16_t>(span.x0, static_cast<uint16_t>(x));
+                    span.x1 = std::max<uint16_t>(span.x1, static_cast<uint16_t>(x + 1));
+                }
+                const int cell = x / kCellColumns;
+                cells[cell / 64] |= uint64_t{1} << (cell % 64);
             }
-            const int start = x;
-            while (x < width && row[x * 4 + 3] == 255) ++x;
-            c.runs_.push_back(Span{static_cast<uint16_t>(start), static_cast<uint16_t>(x)});
+            if (a == 255 && runStart < 0) runStart = x;
+            if (a != 255 && runStart >= 0) {
+                if (keepRuns)
+                    c.runs_.push_back(
+                        Span{static_cast<uint16_t>(runStart), static_cast<uint16_t>(x)});
+                runStart = -1;
+            }
         }
-        if (c.runs_.size() > most) {
+        if (keepRuns && c.runs_.size() > most) {
+            keepRuns = false;
             c.rowStart_.clear();
             c.runs_.clear();
-            c.runs_.shrink_to_fit();
-            return c;
         }
     }
-    c.rowStart_.push_back(static_cast<uint32_t>(c.runs_.size()));
+    if (keepRuns) c.rowStart_.push_back(static_cast<uint32_t>(c.runs_.size()));
+    c.rowStart_.shrink_to_fit();
     c.runs_.shrink_to_fit();
     return c;
 }

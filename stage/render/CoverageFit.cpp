@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace stage {
 
@@ -15,8 +16,11 @@ bool sameColour(const Vertex& a, const Vertex& b) {
 }
 
 struct Rect4 {
-    int x0, y0, x1, y1;  // texels
+    float x0, y0, x1, y1;  // whole texels
 };
+
+// More rectangles than this and the quad is drawn whole.
+constexpr size_t kMostRects = 1024;
 
 }  // namespace
 
@@ -56,12 +60,11 @@ Fit fitToCoverage(const Vertex* v, size_t count, const uint16_t* indices, size_t
     }
     if ((missing[0] ^ missing[1]) != 3) return Fit::Whole;
     // Whole texels at the corners; positions follow them affinely (a parallelogram).
-    const float fx0 = ua * tw, fx1 = ub * tw, fy0 = va * th, fy1 = vb * th;
-    const int tx0 = static_cast<int>(std::lround(fx0)), tx1 = static_cast<int>(std::lround(fx1));
-    const int ty0 = static_cast<int>(std::lround(fy0)), ty1 = static_cast<int>(std::lround(fy1));
-    if (std::fabs(fx0 - tx0) > 1e-3f || std::fabs(fx1 - tx1) > 1e-3f ||
-        std::fabs(fy0 - ty0) > 1e-3f || std::fabs(fy1 - ty1) > 1e-3f)
-        return Fit::Whole;
+    float fx0 = ua * tw, fx1 = ub * tw, fy0 = va * th, fy1 = vb * th;
+    for (float* f : {&fx0, &fx1, &fy0, &fy1}) {
+        if (std::fabs(*f - std::round(*f)) > 1e-3f) return Fit::Whole;
+        *f = std::round(*f);
+    }
     const float px = corner[0]->x, py = corner[0]->y;
     const float ux = corner[1]->x - px, uy = corner[1]->y - py;
     const float vx = corner[2]->x - px, vy = corner[2]->y - py;
@@ -70,47 +73,66 @@ Fit fitToCoverage(const Vertex* v, size_t count, const uint16_t* indices, size_t
         std::fabs(py + uy + vy - corner[3]->y) > 1e-4f * (extent + 1))
         return Fit::Whole;
 
-    // The bands' spans inside the quad, one rectangle for each run of equal spans; a texel of
-    // room on either side.
-    Rect4 rects[64];
-    size_t n = 0;
-    long area = 0;
+    // Per band, the runs of cells that show inside the quad, each kept within the band's span
+    // and a texel of room on either side; one rectangle for each run, grown down over the runs
+    // of the bands below that match it.
+    std::vector<Rect4> rects;
+    std::vector<size_t> above, here;  // rectangles that reach the band's top, and its bottom
     const auto& bands = coverage.bands();
-    const int rows = Coverage::kBandRows;
-    for (int b = std::max(0, ty0 / rows); b < static_cast<int>(bands.size()) && b * rows < ty1;
-         ++b) {
-        const Coverage::Span& s = bands[static_cast<size_t>(b)];
-        if (s.x0 >= s.x1) continue;
-        const int x0 = std::max(tx0, s.x0 - 1), x1 = std::min(tx1, s.x1 + 1);
-        const int y0 = std::max(ty0, b * rows), y1 = std::min(ty1, (b + 1) * rows);
-        if (x0 >= x1 || y0 >= y1) continue;
-        if (n > 0 && rects[n - 1].x0 == x0 && rects[n - 1].x1 == x1 && rects[n - 1].y1 == y0) {
-            rects[n - 1].y1 = y1;
-        } else {
-            if (n == sizeof rects / sizeof rects[0]) return Fit::Whole;
-            rects[n++] = Rect4{x0, y0, x1, y1};
+    const int rows = Coverage::kBandRows, cols = Coverage::kCellColumns;
+    const int last = static_cast<int>(bands.size()) - 1;
+    const int cells = (static_cast<int>(tw) + cols - 1) / cols;
+    double area = 0;
+    for (int b = std::max(0, static_cast<int>(fy0) / rows); b <= last && b * rows < fy1; ++b) {
+        const int s0 = bands[static_cast<size_t>(b)].x0, s1 = bands[static_cast<size_t>(b)].x1;
+        auto shows = [&](int cell) { return coverage.cellShows(static_cast<size_t>(b), cell); };
+        here.clear();
+        const float y0 = std::max(fy0, static_cast<float>(b * rows));
+        const float y1 = std::min(fy1, static_cast<float>((b + 1) * rows));
+        for (int c = std::max(0, s0 - 1) / cols;
+             s0 < s1 && y0 < y1 && c < cells && c * cols <= s1;) {
+            if (!shows(c)) {
+                ++c;
+                continue;
+            }
+            int end = c + 1;
+            while (end < cells && shows(end)) ++end;
+            const float x0 = std::max({fx0, static_cast<float>(c * cols - 1), s0 - 1.f});
+            const float x1 = std::min({fx1, static_cast<float>(end * cols + 1), s1 + 1.f});
+            c = end;
+            if (x0 >= x1) continue;
+            area += static_cast<double>(x1 - x0) * (y1 - y0);
+            const auto same = std::find_if(above.begin(), above.end(), [&](size_t r) {
+                return rects[r].x0 == x0 && rects[r].x1 == x1 && rects[r].y1 == y0;
+            });
+            if (same != above.end()) {
+                rects[*same].y1 = y1;
+                here.push_back(*same);
+                continue;
+            }
+            if (rects.size() == kMostRects) return Fit::Whole;
+            here.push_back(rects.size());
+            rects.push_back(Rect4{x0, y0, x1, y1});
         }
-        area += static_cast<long>(x1 - x0) * (y1 - y0);
+        above.swap(here);
     }
-    if (n == 0) return Fit::Nothing;
-    if (static_cast<float>(area) > kWorthCutting * static_cast<float>(tx1 - tx0) * (ty1 - ty0))
-        return Fit::Whole;
+    if (rects.empty()) return Fit::Nothing;
+    if (area > kWorthCutting * static_cast<double>(fx1 - fx0) * (fy1 - fy0)) return Fit::Whole;
 
     outVertices->clear();
     outIndices->clear();
-    const float sx = 1.f / static_cast<float>(tx1 - tx0), sy = 1.f / static_cast<float>(ty1 - ty0);
-    for (size_t r = 0; r < n; ++r) {
+    const float sx = 1.f / (fx1 - fx0), sy = 1.f / (fy1 - fy0);
+    for (const Rect4& r : rects) {
         const auto base = static_cast<uint16_t>(outVertices->size());
-        const int xs[2] = {rects[r].x0, rects[r].x1}, ys[2] = {rects[r].y0, rects[r].y1};
+        const float xs[2] = {r.x0, r.x1}, ys[2] = {r.y0, r.y1};
         for (int k = 0; k < 4; ++k) {
-            const int tx = xs[k & 1], ty = ys[k >> 1];
-            const float fu = static_cast<float>(tx - tx0) * sx,
-                        fv = static_cast<float>(ty - ty0) * sy;
+            const float tx = xs[k & 1], ty = ys[k >> 1];
+            const float fu = (tx - fx0) * sx, fv = (ty - fy0) * sy;
             Vertex out = v[0];
             out.x = px + fu * ux + fv * vx;
             out.y = py + fu * uy + fv * vy;
-            out.u = static_cast<float>(tx) / tw;
-            out.v = static_cast<float>(ty) / th;
+            out.u = tx / tw;
+            out.v = ty / th;
             outVertices->push_back(out);
         }
         for (uint16_t k : {0, 1, 2, 1, 3, 2})

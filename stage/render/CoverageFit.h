@@ -19,7 +19,8 @@ enum class Fit : uint8_t {
 // mirrored) down to rectangles around the parts where its picture shows. The quad: four
 // vertices of one colour, texture coordinates spanning an axis-aligned rectangle, two triangles
 // along a diagonal; `tw`, `th` are the texture's size in texels. On Cut, `outVertices` and
-// `outIndices` hold the rectangles (replaced, their storage kept).
+// `outIndices` hold the rectangles (replaced, their storage kept). (A filtered quad is not cut:
+// its texture coordinates, interpolated over other triangles, would round differently.)
 Fit fitToCoverage(const Vertex* v, size_t count, const uint16_t* indices, size_t indexCount,
                   float tw, float th, const Coverage& coverage, std::vector<Vertex>* outVertices,
                   std::vector<uint16_t>* outIndices);

@@ -32,6 +32,19 @@ Rect toPixels(const Rect& r, float sx, float sy) {
     return Rect(x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0));
 }
 
+// Summed area of the triangles, in design units.
+double areaOf(const Vertex* v, size_t count, const uint16_t* indices, size_t indexCount) {
+    double area = 0;
+    for (size_t i = 0; i + 2 < indexCount; i += 3) {
+        const uint16_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
+        if (a >= count || b >= count || c >= count) continue;
+        area += std::fabs((v[b].x - v[a].x) * (v[c].y - v[a].y) -
+                          (v[c].x - v[a].x) * (v[b].y - v[a].y)) /
+                2;
+    }
+    return area;
+}
+
 Rect intersect(const Rect& a, const Rect& b) {
     const float x0 = std::max(a.getMinX(), b.getMinX()), y0 = std::max(a.getMinY(), b.getMinY());
     const float x1 = std::min(a.getMaxX(), b.getMaxX()), y1 = std::min(a.getMaxY(), b.getMaxY());
@@ -102,6 +115,7 @@ void GlRenderer::beginFrame(const Size& designSize) {
         flush();
     }
     drawCalls_ = 0;
+    pixelsShaded_ = 0;
     // Sent with the first draw unless that draw covers the screen with an opaque picture.
     if (fastPath_)
         frameClearPending_ = true;
@@ -307,6 +321,9 @@ void GlRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, size_
             indices = fitIndices_.data(), indexCount = fitIndices_.size();
         }
     }
+    const Target& into = targets_.back();
+    pixelsShaded_ += areaOf(vertices, vertexCount, indices, indexCount) *
+                     (into.pixelW / into.view.width) * (into.pixelH / into.view.height);
     if (name != batchTexture_ || fill != batchFill_ || nearest != batchNearest_ ||
         vertices_.size() + vertexCount > kMaxBatchVertices)
         flush();

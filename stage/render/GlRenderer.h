@@ -59,6 +59,9 @@ class GlRenderer : public Renderer {
 
     // Draw calls sent since the last beginFrame (for benchmarks and batching tests).
     unsigned drawCallsThisFrame() const { return drawCalls_; }
+    // Pixels under the triangles sent since the last beginFrame, overdraw counted and after the
+    // cuts to coverage (for benchmarks): about what the rasteriser shades.
+    double pixelsShadedThisFrame() const { return pixelsShaded_; }
 
     // The fill path that draws less (on by default): draws that cannot show are dropped, opaque
     // pictures are drawn without blending, quads that put each texel on one pixel are sampled
@@ -121,6 +124,7 @@ class GlRenderer : public Renderer {
     bool frameClearPending_ = false;  // the screen's clear at the start of the frame, not sent
     bool es3_ = false;                // an OpenGL ES 3 context
     unsigned drawCalls_ = 0;
+    double pixelsShaded_ = 0;
     DriverWarmUp warmUp_;
 };
 

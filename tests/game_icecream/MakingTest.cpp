@@ -92,6 +92,8 @@ TEST_P(IceCream, ConeThenScoopsOnEveryPlaceThenAToppingOnEachScoop) {
     EXPECT_EQ(products(815)[0]->getPosition(), c.places[0]);
     EXPECT_EQ(products(819)[0]->getPosition(), c.places[0]);
     EXPECT_GT(products(819)[0]->getZOrder(), products(815)[0]->getZOrder());
+    // The first counter place's topping has one picture, the first of the toppings' run.
+    EXPECT_TRUE(shows(static_cast<stage::Sprite*>(products(819)[0]), "s186icecream6.png"));
     EXPECT_EQ(game->getIcePage(), 3);
     EXPECT_EQ(count("s186icecream/audio/tianjuei.mp3"), 2 * c.places.size());
     s.advance(2.4);  // handed over: the customer eats

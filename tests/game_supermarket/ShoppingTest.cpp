@@ -59,8 +59,12 @@ TEST_F(ShoppingTest, NothingIsHandledBeforeTheListIsShown) {
     EXPECT_FALSE(game->isWalkingForward());
     s.release(kForward.x, kForward.y);
     s.advance(kReady - kListDrawn);
+    EXPECT_EQ(game->getCart()->numberOfRunningActions(), 0u);
     s.press(kForward.x, kForward.y);
     EXPECT_TRUE(game->isWalkingForward());
+    // The lion walks and the cart's wheels turn.
+    EXPECT_EQ(game->getLion()->numberOfRunningActions(), 1u);
+    EXPECT_EQ(game->getCart()->numberOfRunningActions(), 1u);
 }
 
 TEST_F(ShoppingTest, SecondFingersAreIgnoredInEveryPhase) {

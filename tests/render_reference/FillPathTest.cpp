@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Game/restaurant/Restanrant_TestLayer.h"
+#include "Game/s189sandbeach/ZQSandBeach.h"
 #include "SKLoading.h"
 #include "SceneNumbers.h"
 #include "harness/Scenario.h"
@@ -81,7 +82,7 @@ struct TourScene {
 };
 
 // Every scene of the loading screen's table that is built (games join as they land), the
-// loading screen itself and the quiz's reward overlay.
+// loading screen itself, the quiz's reward overlay and the beach in the rain.
 std::vector<TourScene> tourScenes() {
     std::vector<TourScene> list = {
         {"loading", [] { return SKLoading::scene(scenes::kLevelMap); }, 0.5, nullptr},
@@ -89,6 +90,11 @@ std::vector<TourScene> tourScenes() {
          [](harness::Scenario& s) {
              if (auto* quiz = s.first<Restanrant_TestLayer>()) quiz->createTheWinLayer();
              s.advance(2);
+         }},
+        {"beach in rain", [] { return SKLoading::buildScene(scenes::kBeach); }, 1,
+         [](harness::Scenario& s) {
+             if (auto* beach = s.first<ZQSandBeach>()) beach->changeWeather();
+             s.advance(3);
          }},
     };
     const int numbers[] = {scenes::kHome,     scenes::kBeach,       scenes::kLevelMap,

@@ -290,6 +290,21 @@ TEST_F(ActionsTest, AnActionStoppedByTagOrHandleEndsItsEffect) {
     EXPECT_EQ(n->getGrid(), nullptr);
 }
 
+// An action that stops another of its node mid-frame leaves the rest of the node's actions
+// running on time.
+TEST_F(ActionsTest, StoppingAnotherActionDuringTheFrameKeepsTheRestOnTime) {
+    auto n = addNode();
+    auto doomed = RotateBy::create(1, 60);
+    doomed->setTag(1);
+    n->runAction(doomed);
+    n->runAction(Sequence::create(DelayTime::create(0.1f),
+                                  CallFunc::create([&] { n->stopActionByTag(1); })));
+    n->runAction(MoveBy::create(1, Vec2(60, 0)));
+    frames(60);
+    EXPECT_NEAR(n->getPositionX(), 60, 1e-3);
+    EXPECT_LT(n->getRotation(), 10);
+}
+
 TEST_F(ActionsTest, SpawnLastsAsLongAsItsLongestPart) {
     auto n = addNode();
     n->runAction(Spawn::create(MoveBy::create(1, Vec2(100, 0)), RotateBy::create(0.5f, 90)));

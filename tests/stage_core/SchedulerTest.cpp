@@ -190,13 +190,16 @@ TEST_F(SchedulerTest, UpdatesRunByPriorityThenRegistration) {
 // allocator hands addresses out again) runs its schedules.
 TEST_F(SchedulerTest, ATargetUnscheduledWhilePausedLeavesNoPauseForTheNextAtItsAddress) {
     Scheduler* s = director()->getScheduler();
-    int target = 0, fired = 0;
+    int target = 0, other = 0, fired = 0, othersFired = 0;
     s->schedule([&](float) {}, &target, "old", 0);
+    s->scheduleUpdate([&](float) { ++othersFired; }, &other, 0);
+    s->schedule([&](float) { ++othersFired; }, &other, "other", 0);
     s->pauseTarget(&target);
     s->unscheduleAllForTarget(&target);
     s->schedule([&](float) { ++fired; }, &target, "new", 0);
     frames(2);
     EXPECT_EQ(fired, 2);
+    EXPECT_EQ(othersFired, 4);  // another target's schedules are its own
     s->unscheduleAll();
 }
 

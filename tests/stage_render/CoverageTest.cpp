@@ -126,3 +126,36 @@ TEST(Coverage, QuadsThatShowNothingOrAlmostEverythingAreNotCut) {
     v[3].r = 7;  // colour varies
     EXPECT_EQ(fitToCoverage(v, 4, kQuad, 6, 40, 40, c, &out, &idx), Fit::Whole);
 }
+
+// A sparse picture, two specks in one band far apart: cut to one rectangle around the cells of
+// each, not one across the band.
+TEST(Coverage, SparsePicturesAreCutAroundEachPart) {
+    std::vector<uint8_t> px(64 * 64 * 4, 0);
+    for (const int x0 : {2, 50})
+        for (int y = 20; y < 24; ++y)
+            for (int x = x0; x < x0 + 4; ++x) px[(y * 64 + x) * 4 + 3] = 9;
+    const Coverage c = Coverage::of(px.data(), 64, 64);
+    const float us[4] = {0, 1, 0, 1}, vs[4] = {1, 1, 0, 0};
+    Vertex v[4];
+    for (int i = 0; i < 4; ++i)
+        v[i] = Vertex{10 + 64 * us[i], 64 * (1 - vs[i]), 255, 255, 255, 255, us[i], vs[i]};
+    std::vector<Vertex> out;
+    std::vector<uint16_t> idx;
+    ASSERT_EQ(fitToCoverage(v, 4, kQuad, 6, 64, 64, c, &out, &idx), Fit::Cut);
+    ASSERT_EQ(out.size(), 8u);
+    float left[2] = {99, 99}, right[2] = {0, 0};
+    for (const Vertex& p : out) {
+        const float texelX = p.u * 64, texelY = p.v * 64;
+        const int speck = texelX < 32 ? 0 : 1;
+        left[speck] = std::min(left[speck], texelX);
+        right[speck] = std::max(right[speck], texelX);
+        EXPECT_TRUE(texelY == 16 || texelY == 32) << texelY;
+        EXPECT_FLOAT_EQ(p.x, 10 + texelX);
+        EXPECT_FLOAT_EQ(p.y, 64 - texelY);
+    }
+    // Whole cells of 16 columns, a texel of room around them, within the texels that show.
+    EXPECT_EQ(left[0], 1);
+    EXPECT_EQ(right[0], 17);
+    EXPECT_EQ(left[1], 47);
+    EXPECT_EQ(right[1], 55);
+}
