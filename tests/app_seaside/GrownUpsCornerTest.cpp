@@ -9,6 +9,7 @@
 
 #include "Game/swimming/CZQSCSwimming.h"
 #include "Game/swimming/CZQSCSwimmingData.h"
+#include "HostedGame.h"
 #include "ZQMainLayer.h"
 #include "ZQUmeng.h"
 #include "harness/Scenario.h"
@@ -28,20 +29,7 @@ using desktop::PlayTime;
 using desktop::VolumeControl;
 using harness::Scenario;
 
-struct CornerTest : ::testing::Test {
-    Scenario s;
-    desktop::DesktopHostApp app;
-    CornerTest() {
-        stage::host::Host::useDesktop(app.backend());
-        app.attach();
-    }
-    void bootHome() {
-        ASSERT_TRUE(s.bootWithoutVideoEnd());
-        s.advance(HostOverlay::kTitleSeconds + 0.2);
-        ASSERT_NE(s.first<ZQMainLayer>(), nullptr);
-        s.advance(2.5);
-    }
-    HostOverlay* overlay() { return app.overlay(); }
+struct CornerTest : HostedGame {
     GrownUpsCorner* corner() { return overlay()->corner(); }
     // The parents' button, then the gate's right answer (the gate's own tests tap it).
     void openCorner() {

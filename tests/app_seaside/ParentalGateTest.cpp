@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "HostedGame.h"
 #include "JNItools.h"
 #include "ZQMainLayer.h"
 #include "ZQMoreIconLayer.h"
@@ -36,20 +37,7 @@ const Opener kOpeners[] = {
      }},
 };
 
-struct GateTest : ::testing::Test {
-    Scenario s;
-    desktop::DesktopHostApp app;
-    GateTest() {
-        stage::host::Host::useDesktop(app.backend());
-        app.attach();
-    }
-    void bootHome() {
-        ASSERT_TRUE(s.bootWithoutVideoEnd());
-        s.advance(HostOverlay::kTitleSeconds + 0.2);
-        ASSERT_NE(s.first<ZQMainLayer>(), nullptr);
-        s.advance(2.5);  // the board has come down
-    }
-    HostOverlay* overlay() { return app.overlay(); }
+struct GateTest : HostedGame {
     // What the gate opens: the notice of more apps, or the grown-ups' corner.
     bool noticeShown() {
         return overlay()->getChildByTag(HostOverlay::kTagNotice) != nullptr ||

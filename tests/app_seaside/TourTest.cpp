@@ -12,12 +12,11 @@
 #include <sstream>
 
 #include "Game/spider/SKSpiderGame.h"
+#include "HostedGame.h"
 #include "SceneNumbers.h"
 #include "ZQMarvoChooseLayer.h"
 #include "ZQMarvoChooseLayerData.h"
 #include "harness/Scenario.h"
-#include "host/DesktopHostApp.h"
-#include "stage/host/Host.h"
 #include "stage/platform/HeadlessRunner.h"
 #include "stage/stage.h"
 #include "tour/Journeys.h"
@@ -176,17 +175,9 @@ namespace browser {
 // The walk the browser test replays, recorded here: the screens it meets, in order, and the
 // frames it counts from the reload on.
 // With the desktop host's screens, which the walk's grown-ups' corner needs.
-class WebJourney : public ::testing::Test {
+class WebJourney : public HostedGame {
   protected:
-    void SetUp() override {
-        stage::host::Host::useDesktop(host.backend());
-        host.attach();
-        ASSERT_TRUE(s.bootWithoutVideoEnd());
-        s.advance(desktop::HostOverlay::kTitleSeconds + 0.2);
-        ASSERT_TRUE(tour::onHomeScreen());
-    }
-    harness::Scenario s;
-    desktop::DesktopHostApp host;
+    void SetUp() override { bootHome(); }
     stage::HeadlessRunner runner;
     tour::EventLog events;
     tour::TourRunner walk{runner, events, s.writablePath()};
