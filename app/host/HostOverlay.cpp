@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
 #include "host/TextPicture.h"
 
@@ -121,12 +122,16 @@ void HostOverlay::answer(bool yes) {
 
 void HostOverlay::guard(std::function<void()> open) {
     if (isAsking() || gate()) return;
-    auto gate = ParentalGate::create();
-    if (!gate) return;
+    // Built once and shown again; built anew when the screen asks for other keys.
+    if (gate_ && gate_->fitsScreen())
+        gate_->restart();
+    else
+        gate_ = ParentalGate::create();
+    if (!gate_) return;
     open_ = std::move(open);
-    addChild(gate, 40, kTagGate);
+    addChild(gate_, 40, kTagGate);
     // Timed on the overlay, which outlives the gate it closes.
-    auto timer = stage::Sequence::create(stage::DelayTime::create(ParentalGate::kTimeoutSeconds),
+    auto timer = stage::Sequence::create(stage::DelayTime::create(kGateSeconds),
                                          stage::CallFunc::create([this] { closeGate(); }));
     timer->setTag(kTagGate);
     runAction(timer);
@@ -136,12 +141,27 @@ ParentalGate* HostOverlay::gate() const {
     return dynamic_cast<ParentalGate*>(getChildByTag(kTagGate));
 }
 
-void HostOverlay::answerGate(int value) {
+void HostOverlay::pressGateKey(int key) {
     ParentalGate* open = gate();
     if (!open) return;
-    std::function<void()> chosen = value == open->answer() ? std::move(open_) : nullptr;
-    closeGate();
-    if (chosen) chosen();
+    switch (open->press(key)) {
+        case ParentalGate::Outcome::None:
+            return;
+        case ParentalGate::Outcome::Closed:
+            closeGate();
+            return;
+        case ParentalGate::Outcome::Passed: {
+            std::function<void()> chosen = std::move(open_);
+            closeGate();
+            if (chosen) chosen();
+            return;
+        }
+    }
+}
+
+void HostOverlay::answerGate(int value) {
+    for (char digit : std::to_string(value)) pressGateKey(digit - '0');
+    pressGateKey(ParentalGate::kKeyEnter);
 }
 
 void HostOverlay::closeGate() {
@@ -174,6 +194,10 @@ void HostOverlay::closeCorner() {
 }
 
 bool HostOverlay::takeBackKey() {
+    if (gate()) {  // on top of everything else
+        closeGate();
+        return true;
+    }
     if (!corner()) return false;
     closeCorner();
     return true;
@@ -195,16 +219,14 @@ bool HostOverlay::ccTouchBegan(stage::Touch*) {
 }
 
 void HostOverlay::ccTouchEnded(stage::Touch* touch) {
+    if (ParentalGate* open = gate()) {
+        pressGateKey(open->keyAt(touch->getLocation()));
+        return;
+    }
     if (GrownUpsCorner* page = corner()) {
         // Close removes the page while its tap runs.
         stage::Ptr<stage::Node> hold = page->shared_from_this();
         page->tapAt(touch->getLocation());
-        return;
-    }
-    if (ParentalGate* open = gate()) {
-        // A tap beside the buttons is no answer; the gate waits for one.
-        const int value = open->valueAt(touch->getLocation());
-        if (value >= 0) answerGate(value);
         return;
     }
     stage::Node* dim = getChildByTag(kTagQuestion);

@@ -52,12 +52,15 @@ class HostOverlay : public stage::Layer {
     // Answers the open question as a tap on the button would.
     void answer(bool yes);
 
-    // The grown-ups' gate: `open` runs only after the right answer; a wrong answer or
-    // ParentalGate::kTimeoutSeconds without one closes it with nothing opened. Ignored while a
-    // gate or a question is open.
+    // The grown-ups' gate: `open` runs once the right number is typed, after the gate has
+    // closed. Its close key, the back key or kGateSeconds without the right number close it
+    // with nothing opened. Ignored while a gate or a question is open.
     void guard(std::function<void()> open);
+    static constexpr float kGateSeconds = 30.0f;
     ParentalGate* gate() const;
-    // Answers the gate as a tap on the button showing `value` would.
+    // A key of the open gate, as a tap on it would press it.
+    void pressGateKey(int key);
+    // Types `value` on the open gate and confirms it, as a grown-up would.
     void answerGate(int value);
 
     // The grown-ups' corner over the game, which holds still below it until the corner closes
@@ -65,7 +68,8 @@ class HostOverlay : public stage::Layer {
     void openCorner(GrownUpsCorner::Parts parts);
     GrownUpsCorner* corner() const;
     void closeCorner();
-    // The back key, before the game sees it: true when it closed one of the host's screens.
+    // The back key, before the game sees it: true when it closed one of the host's screens, the
+    // gate first (the game must not act on it as well, e.g. ask to close the app beneath).
     bool takeBackKey();
 
     // A small label near the top right for kIndicatorSeconds (volume changes).
@@ -80,6 +84,7 @@ class HostOverlay : public stage::Layer {
     std::function<void()> yes_;
     std::function<void()> no_;
     std::function<void()> open_;
+    stage::Ptr<ParentalGate> gate_;
     bool pausedGame_ = false;
 };
 

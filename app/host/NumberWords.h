@@ -4,7 +4,8 @@
 
 namespace desktop {
 
-// 0..99 written in English words: 72 -> "seventy-two". Other numbers come back as digits.
+// 0..999 written in English words, as a grown-up reads them aloud: 72 -> "seventy-two",
+// 312 -> "three hundred and twelve". Other numbers come back as digits.
 std::string numberInWords(int n);
 
 }  // namespace desktop

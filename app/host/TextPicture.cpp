@@ -51,16 +51,21 @@ stage::Image TextPicture::panel(int width, int height, const std::vector<std::st
     for (int row = 0; row < height; ++row) {
         const uint32_t* src = reinterpret_cast<const uint32_t*>(data + row * stride);
         uint8_t* dst = image.rgba.data() + static_cast<size_t>(row) * width * 4;
-        for (int x = 0; x < width; ++x) {
+        for (int x = 0; x < width; ++x, dst += 4) {
             const uint32_t p = src[x];
-            const uint8_t a = p >> 24;
-            auto un = [a](uint32_t v) {
-                return static_cast<uint8_t>(a ? std::min(255u, (v & 0xff) * 255u / a) : 0);
-            };
-            dst[x * 4 + 0] = un(p >> 16);
-            dst[x * 4 + 1] = un(p >> 8);
-            dst[x * 4 + 2] = un(p);
-            dst[x * 4 + 3] = a;
+            const uint32_t a = p >> 24;
+            dst[3] = static_cast<uint8_t>(a);
+            // Most of a panel is opaque: nothing to divide there.
+            if (a == 255) {
+                dst[0] = static_cast<uint8_t>(p >> 16);
+                dst[1] = static_cast<uint8_t>(p >> 8);
+                dst[2] = static_cast<uint8_t>(p);
+                continue;
+            }
+            for (int c = 0; c < 3; ++c) {
+                const uint32_t v = (p >> (16 - 8 * c)) & 0xff;
+                dst[c] = static_cast<uint8_t>(a ? std::min(255u, v * 255u / a) : 0);
+            }
         }
     }
     cairo_surface_destroy(surface);

@@ -9,7 +9,8 @@
 
 namespace stage {
 class Node;
-}
+class Texture2D;
+}  // namespace stage
 
 namespace desktop {
 
@@ -28,8 +29,11 @@ class TextPicture {
     // Sets up the font system (its configuration and font cache take tens of milliseconds the
     // first time), so that the first picture of text need not wait. Safe on any thread.
     static void warmUp();
-    // The panel as a sprite, with dark text on light panels and white text on dark ones; its
-    // name is its lines, one per line.
+    // The panel as a texture, with dark text on light panels and white text on dark ones.
+    static stage::Ptr<stage::Texture2D> texture(int width, int height,
+                                                const std::vector<std::string>& lines,
+                                                const stage::Color4B& panel, double fontSize);
+    // The texture as a sprite; its name is its lines, one per line.
     static stage::Ptr<stage::Node> sprite(int width, int height,
                                           const std::vector<std::string>& lines,
                                           const stage::Color4B& panel, double fontSize);

@@ -1,5 +1,6 @@
-// The home screen: the close question and its "No", the parents' gate, the big button's sparkle,
-// the green fade, the loading backdrop, and back home from the level map.
+// The home screen: the close question and its "No", the parents' gate (digits typed, a wrong
+// number's lock, its close key), the big button's sparkle, the green fade, the loading backdrop,
+// and back home from the level map.
 #include "ZQMainLayer.h"
 #include "tour/Journeys.h"
 #include "tour/TourScript.h"
@@ -17,7 +18,17 @@ tour::Section home(100, "home", [] {
         tapHomeButton(ZQMainLayer::kTagParents),
         wait(0.3),
         shot("home-parents-gate"),  // the grown-ups' gate in front of the user centre
-        wait(10.2),                 // no answer: it closes with nothing opened
+        hostTap("1"),
+        hostTap("2"),
+        wait(0.2),
+        shot("home-gate-digits"),  // two of the three digits typed
+        hostTap("3"),
+        hostTap("OK"),
+        wait(1.2),
+        shot("home-gate-locked"),  // a wrong number: a new one, and the keys wait a few seconds
+        hostTap("Close"),
+        wait(0.3),
+        shot("home-gate-closed"),  // closed with nothing opened
         tapHomeButton(ZQMainLayer::kTagBigButton),
         wait(0.25),
         shot("home-big-button-sparkle"),

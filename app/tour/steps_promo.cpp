@@ -42,7 +42,8 @@ tour::Section promotion(150, "promo", [] {
         tap(98, 729),
         wait(0.4),
         shot("promo-board-gate"),  // the grown-ups' gate before the page of other apps
-        wait(10.2),                // no answer: the gate closes with nothing opened
+        back(),                    // the back key closes it with nothing opened
+        wait(0.3),
     };
 });
 
