@@ -29,12 +29,13 @@ const ContactSheet::Entry* shotOf(const std::vector<ContactSheet::Entry>& shots,
 }  // namespace
 
 const std::vector<std::string>& ReferencePictures::screens() {
-    // None that shows what others are expected to redraw soon: the grown-ups' gate, a
-    // downloaded icon, the map's houses, the ice-cream customers' wishes.
+    // None that shows what others are expected to redraw soon: a downloaded icon, the map's
+    // houses, the ice-cream customers' wishes.
     static const std::vector<std::string> names = {
         "home",           "loading-backdrop", "dressup-wardrobe",   "pool",
         "icecream-cones", "juice-juicer",     "spider-web-insects", "supermarket-shelves",
-        "beach-buried",   "quiz-question",    "quiz-reward"};
+        "beach-buried",   "quiz-question",    "quiz-reward",        "home-gate-digits",
+        "corner"};
     return names;
 }
 
