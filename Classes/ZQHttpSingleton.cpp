@@ -13,7 +13,7 @@
 #include "PromoCatalogue.h"
 #include "stage/base/Log.h"
 #include "stage/base/Md5.h"
-#include "stage/base/Singletons.h"
+#include "stage/base/Singleton.h"
 #include "stage/io/FileUtils.h"
 #include "stage/net/HttpClient.h"
 #include "stage/render/TextureCache.h"
@@ -30,7 +30,8 @@ constexpr size_t kShortestCacheName = 10;
 constexpr const char* kScratchName = ".part";
 constexpr mode_t kCacheFolderMode = 0775;
 
-std::shared_ptr<ZQHttpSingleton> gInstance;
+// Shared: requests in flight hold it weakly.
+using Instance = stage::Singleton<ZQHttpSingleton, false, std::shared_ptr<ZQHttpSingleton>>;
 std::string gServerOverride;
 bool gHasServerOverride = false;
 
@@ -67,16 +68,15 @@ bool isDigestName(const std::string& tag) {
 }  // namespace
 
 ZQHttpSingleton* ZQHttpSingleton::getInstance() {
-    registerReset();
-    if (!gInstance) {
-        gInstance = std::make_shared<ZQHttpSingleton>();
-        gInstance->init();
-    }
-    return gInstance.get();
+    if (ZQHttpSingleton* made = Instance::existing()) return made;
+    // Set up once it is held, as its requests hold it weakly.
+    ZQHttpSingleton* made = Instance::get([] { return new ZQHttpSingleton; });
+    made->init();
+    return made;
 }
 
 void ZQHttpSingleton::reset() {
-    gInstance.reset();
+    Instance::reset();
     gServerOverride.clear();
     gHasServerOverride = false;
 }

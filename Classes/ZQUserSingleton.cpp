@@ -3,6 +3,7 @@
 #include "JNItools.h"
 #include "StandardFade.h"
 #include "ZQLoadLevelLayer.h"
+#include "stage/base/Singleton.h"
 #include "stage/host/Host.h"
 #include "stage/sprite/Menu.h"
 #include "stage/sprite/MenuItemSprite.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-ZQUserSingleton* gInstance = nullptr;
+using Instance = stage::Singleton<ZQUserSingleton>;
 // Process-wide, as the host may send a request before the singleton exists.
 int gPendingGameRequest = 0;
 
@@ -21,13 +22,11 @@ void registerReset() {
 }  // namespace
 
 ZQUserSingleton* ZQUserSingleton::getInstance() {
-    registerReset();
-    if (!gInstance) gInstance = new ZQUserSingleton();
-    return gInstance;
+    return Instance::get([] { return new ZQUserSingleton; });
 }
 
 ZQUserSingleton* ZQUserSingleton::existingInstance() {
-    return gInstance;
+    return Instance::existing();
 }
 
 int ZQUserSingleton::pendingGameRequest() {
@@ -35,8 +34,7 @@ int ZQUserSingleton::pendingGameRequest() {
 }
 
 void ZQUserSingleton::reset() {
-    delete gInstance;
-    gInstance = nullptr;
+    Instance::reset();
     gPendingGameRequest = 0;
 }
 
@@ -55,7 +53,7 @@ void ZQUserSingleton::openTheLevelGame() {
 void ZQUserSingleton::jniCallBack_openTheLevel(int id) {
     registerReset();
     gPendingGameRequest = id;
-    if (gInstance) gInstance->openTheLevelGame();
+    if (auto* user = Instance::existing()) user->openTheLevelGame();
 }
 
 void ZQUserSingleton::openStarGame() {
@@ -65,7 +63,7 @@ void ZQUserSingleton::openStarGame() {
 }
 
 void ZQUserSingleton::jniCallBack_openStarGame() {
-    if (gInstance) gInstance->openStarGame();
+    if (auto* user = Instance::existing()) user->openStarGame();
 }
 
 void ZQUserSingleton::jni_openUsercenter() {

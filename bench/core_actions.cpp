@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "stage/stage.h"
+#include "support/FailingMain.h"
 
 namespace {
 
@@ -61,4 +62,4 @@ BENCHMARK(BM_MainLoopFrame)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+SEASIDE_BENCHMARK_MAIN()

@@ -9,6 +9,7 @@
 #include "stage/io/FileUtils.h"
 #include "stage/io/Plist.h"
 #include "stage/io/UserDefault.h"
+#include "support/FailingMain.h"
 
 namespace {
 
@@ -95,4 +96,4 @@ BENCHMARK(BM_SettingsWrite)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+SEASIDE_BENCHMARK_MAIN()

@@ -13,6 +13,7 @@
 #include "stage/render/Framebuffer.h"
 #include "stage/sprite/Sprite.h"
 #include "stage/stage.h"
+#include "support/FailingMain.h"
 
 namespace {
 
@@ -212,4 +213,4 @@ BENCHMARK(BM_PixelTestSupermarketRatio)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+SEASIDE_BENCHMARK_MAIN()

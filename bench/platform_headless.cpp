@@ -9,6 +9,7 @@
 #include "stage/platform/HeadlessRunner.h"
 #include "stage/render/GlRenderer.h"
 #include "stage/stage.h"
+#include "support/FailingMain.h"
 
 namespace {
 
@@ -59,4 +60,4 @@ BENCHMARK(BM_HomeFrameDrawn)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+SEASIDE_BENCHMARK_MAIN()

@@ -12,6 +12,7 @@
 #include "stage/base/Singletons.h"
 #include "stage/io/FileUtils.h"
 #include "stage/net/HttpResponse.h"
+#include "support/FailingMain.h"
 #include "support/FrameBench.h"
 
 namespace {
@@ -73,4 +74,4 @@ BENCHMARK(BM_CatalogueAllCached)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+SEASIDE_BENCHMARK_MAIN()

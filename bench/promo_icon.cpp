@@ -16,6 +16,7 @@
 #include "../tests/support/OversizedPng.h"
 #include "ZQHttpSingleton.h"
 #include "ZQMainLayer.h"
+#include "support/FailingMain.h"
 #include "support/FrameBench.h"
 
 namespace {
@@ -80,4 +81,4 @@ BENCHMARK(BM_HomeWithIconOf)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+SEASIDE_BENCHMARK_MAIN()

@@ -16,6 +16,7 @@
 #include "stage/render/Image.h"
 #include "stage/render/TextureCache.h"
 #include "stage/sprite/Sprite.h"
+#include "support/FailingMain.h"
 #include "support/FrameBench.h"
 
 #include <GLES2/gl2.h>
@@ -116,4 +117,4 @@ BENCHMARK(BM_Upload2048Sheet)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
-BENCHMARK_MAIN();
+SEASIDE_BENCHMARK_MAIN()

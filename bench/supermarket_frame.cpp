@@ -7,6 +7,7 @@
 
 #include "Game/s188supermarket/Marvo_ShoppingLayer.h"
 #include "stage/stage.h"
+#include "support/FailingMain.h"
 #include "support/FrameBench.h"
 
 namespace {
@@ -80,4 +81,4 @@ BENCHMARK(BM_SupermarketUpdate)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 
-BENCHMARK_MAIN();
+SEASIDE_BENCHMARK_MAIN()

@@ -7,6 +7,8 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include "FailingMain.h"
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -24,16 +26,21 @@ inline const char* rasterThreadsName() {
 }
 
 // Runs the registered benchmarks; then, unless LP_NUM_THREADS was set from outside, the same
-// program again on one rasteriser thread with the same arguments. Returns the exit status.
+// program again on one rasteriser thread with the same arguments. Returns the exit status: 1 when
+// either pass reported an error (the threaded pass's error travels to the one-thread pass in
+// SEASIDE_BENCH_FAILED, as the program is replaced by then).
 inline int runThreadedThenOneThread(int argc, char** argv) {
     const bool outerRun = std::getenv("LP_NUM_THREADS") == nullptr;
     std::vector<char*> args(argv, argv + argc);
     args.push_back(nullptr);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    ErrorNotingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    if (!outerRun) return 0;
+    const bool failed = reporter.failed() || std::getenv("SEASIDE_BENCH_FAILED") != nullptr;
+    if (!outerRun) return failed ? 1 : 0;
+    if (failed) ::setenv("SEASIDE_BENCH_FAILED", "1", 1);
     ::setenv("LP_NUM_THREADS", "1", 1);
     ::execv("/proc/self/exe", args.data());
     return 1;  // exec failed: the threaded results stand alone

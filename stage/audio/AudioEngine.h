@@ -72,7 +72,6 @@ class AudioEngine {
   private:
     struct Impl;
     explicit AudioEngine(bool inBackground);
-    static void install(bool openInBackground);
     bool openDeviceAndChannels();
     // Whether the device is open, after waiting for a background opening.
     bool device() const;

@@ -2,16 +2,11 @@
 // browser build): the instance and the call record.
 #include "stage/audio/AudioEngine.h"
 
-#include "stage/base/Singletons.h"
+#include "stage/base/Singleton.h"
 
 namespace stage {
 
 namespace {
-
-std::unique_ptr<AudioEngine>& instanceSlot() {
-    static std::unique_ptr<AudioEngine> instance;
-    return instance;
-}
 
 bool& recordingSwitch() {
     static bool on = false;
@@ -20,22 +15,16 @@ bool& recordingSwitch() {
 
 }  // namespace
 
-void AudioEngine::install(bool openInBackground) {
-    static const SingletonReset resetHook(&AudioEngine::reset);
-    instanceSlot().reset(new AudioEngine(openInBackground));
-}
-
 AudioEngine* AudioEngine::getInstance() {
-    if (!instanceSlot()) install(false);
-    return instanceSlot().get();
+    return Singleton<AudioEngine>::get([] { return new AudioEngine(false); });
 }
 
 void AudioEngine::openInBackground() {
-    if (!instanceSlot()) install(true);
+    Singleton<AudioEngine>::get([] { return new AudioEngine(true); });
 }
 
 void AudioEngine::reset() {
-    instanceSlot().reset();
+    Singleton<AudioEngine>::reset();
 }
 
 void AudioEngine::setRecording(bool on) {

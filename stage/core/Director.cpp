@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "stage/base/Log.h"
-#include "stage/base/Singletons.h"
+#include "stage/base/Singleton.h"
 #include "stage/core/Scene.h"
 #include "stage/core/TransitionFade.h"
 #include "stage/render/Renderer.h"
@@ -11,10 +11,7 @@
 namespace stage {
 
 Director* Director::getInstance() {
-    // Never destroyed: nodes held by other statics may still reach it at exit.
-    static Director* instance = new Director;
-    static const SingletonReset resetHook(&Director::reset);
-    return instance;
+    return Singleton<Director>::lasting([] { return new Director; });
 }
 
 Director::Director() = default;

@@ -11,16 +11,11 @@
 #include <memory>
 
 #include "stage/base/Log.h"
-#include "stage/base/Singletons.h"
+#include "stage/base/Singleton.h"
 
 namespace stage {
 
 namespace {
-
-std::unique_ptr<FileUtils>& instanceSlot() {
-    static std::unique_ptr<FileUtils> instance;
-    return instance;
-}
 
 std::string withSlash(std::string dir) {
     if (dir.empty() || dir.back() != '/') dir += '/';
@@ -62,16 +57,11 @@ FileUtils::FileUtils() : writablePath_(defaultWritablePath()) {
 }
 
 FileUtils* FileUtils::getInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) {
-        static const SingletonReset resetHook(&FileUtils::reset);
-        slot.reset(new FileUtils());
-    }
-    return slot.get();
+    return Singleton<FileUtils>::get([] { return new FileUtils; });
 }
 
 void FileUtils::reset() {
-    instanceSlot().reset();
+    Singleton<FileUtils>::reset();
 }
 
 // Made absolute here, once: a resolved asset path must read as absolute, or looking it up again

@@ -12,7 +12,7 @@
 #include <sstream>
 
 #include "stage/base/Log.h"
-#include "stage/base/Singletons.h"
+#include "stage/base/Singleton.h"
 #include "stage/io/FileUtils.h"
 #include "stage/io/Plist.h"
 #include "stage/io/WholeFile.h"
@@ -22,11 +22,6 @@ namespace stage {
 namespace {
 
 constexpr const char* kRootName = "userDefaultRoot";
-
-std::unique_ptr<UserDefault>& instanceSlot() {
-    static std::unique_ptr<UserDefault> instance;
-    return instance;
-}
 
 bool exists(const std::string& path) {
     struct stat st {};
@@ -60,16 +55,11 @@ UserDefault::UserDefault() : path_(filePath()) {
 }
 
 UserDefault* UserDefault::getInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) {
-        static const SingletonReset resetHook(&UserDefault::reset);
-        slot.reset(new UserDefault());
-    }
-    return slot.get();
+    return Singleton<UserDefault>::get([] { return new UserDefault; });
 }
 
 void UserDefault::reset() {
-    instanceSlot().reset();
+    Singleton<UserDefault>::reset();
 }
 
 std::function<void()>& UserDefault::savedHook() {

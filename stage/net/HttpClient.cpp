@@ -6,15 +6,15 @@
 #include <cctype>
 
 #include "stage/base/Log.h"
-#include "stage/base/Singletons.h"
+#include "stage/base/Singleton.h"
 #include "stage/core/Director.h"
 
 namespace stage {
 
 namespace {
 
-std::mutex gInstanceMutex;
-std::unique_ptr<HttpClient> gInstance;
+// Locked: the worker thread and the caller may both ask for it.
+using Instance = Singleton<HttpClient, true>;
 
 constexpr const char* kAllowedProtocols = "http,https";
 
@@ -50,21 +50,11 @@ HttpClient* HttpClient::getInstance() {
     // The director first: resets run in reverse order of registration, so the worker is joined
     // before the director it posts to goes away.
     Director::getInstance();
-    std::lock_guard<std::mutex> lock(gInstanceMutex);
-    if (!gInstance) {
-        static const SingletonReset resetHook(&HttpClient::reset);
-        gInstance.reset(new HttpClient());
-    }
-    return gInstance.get();
+    return Instance::get([] { return new HttpClient; });
 }
 
 void HttpClient::reset() {
-    std::unique_ptr<HttpClient> old;
-    {
-        std::lock_guard<std::mutex> lock(gInstanceMutex);
-        old = std::move(gInstance);
-    }
-    old.reset();  // the destructor joins the worker
+    Instance::reset();  // the destructor joins the worker
 }
 
 HttpClient::HttpClient() : alive_(std::make_shared<std::atomic<bool>>(true)) {

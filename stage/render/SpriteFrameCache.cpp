@@ -3,18 +3,13 @@
 #include <memory>
 
 #include "stage/base/Log.h"
-#include "stage/base/Singletons.h"
+#include "stage/base/Singleton.h"
 #include "stage/io/Plist.h"
 #include "stage/render/TextureCache.h"
 
 namespace stage {
 
 namespace {
-
-std::unique_ptr<SpriteFrameCache>& instance() {
-    static std::unique_ptr<SpriteFrameCache> cache;
-    return cache;
-}
 
 std::string besidePlist(const std::string& plist, const std::string& file) {
     const auto slash = plist.find_last_of('/');
@@ -37,16 +32,11 @@ bool isNumber(const std::string& text) {
 }  // namespace
 
 SpriteFrameCache* SpriteFrameCache::getInstance() {
-    auto& cache = instance();
-    if (!cache) {
-        cache.reset(new SpriteFrameCache());
-        static const SingletonReset resetHook([] { SpriteFrameCache::reset(); });
-    }
-    return cache.get();
+    return Singleton<SpriteFrameCache>::get([] { return new SpriteFrameCache; });
 }
 
 void SpriteFrameCache::reset() {
-    instance().reset();
+    Singleton<SpriteFrameCache>::reset();
 }
 
 size_t SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {

@@ -3,31 +3,17 @@
 #include <memory>
 
 #include "stage/base/Log.h"
-#include "stage/base/Singletons.h"
+#include "stage/base/Singleton.h"
 #include "stage/io/FileUtils.h"
 
 namespace stage {
 
-namespace {
-
-std::unique_ptr<TextureCache>& instance() {
-    static std::unique_ptr<TextureCache> cache;
-    return cache;
-}
-
-}  // namespace
-
 TextureCache* TextureCache::getInstance() {
-    auto& cache = instance();
-    if (!cache) {
-        cache.reset(new TextureCache());
-        static const SingletonReset resetHook([] { TextureCache::reset(); });
-    }
-    return cache.get();
+    return Singleton<TextureCache>::get([] { return new TextureCache; });
 }
 
 void TextureCache::reset() {
-    instance().reset();
+    Singleton<TextureCache>::reset();
 }
 
 std::string TextureCache::keyFor(const std::string& path) const {

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "CoreFixture.h"
+#include "stage/base/Singleton.h"
 
 namespace stage {
 namespace {
@@ -58,6 +63,62 @@ TEST(SingletonsTest, ResetsRunLatestRegisteredFirst) {
     resetAllSingletons();
     EXPECT_EQ(order, (std::vector<int>{2, 1}));
     sink = nullptr;
+}
+
+// Two singletons of the template, the second made with the first's help, each noting its end.
+std::vector<std::string>* gEnds = nullptr;
+struct Helper {
+    static Helper* getInstance() {
+        return Singleton<Helper>::get([] { return new Helper; });
+    }
+    static void reset() { Singleton<Helper>::reset(); }
+    ~Helper() {
+        if (gEnds) gEnds->push_back("helper");
+    }
+};
+struct Client : std::enable_shared_from_this<Client> {
+    using Instance = Singleton<Client, true, std::shared_ptr<Client>>;
+    static Client* getInstance() {
+        return Instance::get([] {
+            Helper::getInstance();
+            return new Client;
+        });
+    }
+    static void reset() { Instance::reset(); }
+    ~Client() {
+        if (gEnds) gEnds->push_back("client");
+    }
+};
+struct Lasting {
+    static Lasting* getInstance() {
+        return Singleton<Lasting>::lasting([] { return new Lasting; });
+    }
+    static void reset() { ++getInstance()->resets; }
+    int resets = 0;
+};
+
+TEST(SingletonsTest, TemplateMakesOnceAndResetsWhatItUsedAfterIt) {
+    resetAllSingletons();
+    std::vector<std::string> ends;
+    gEnds = &ends;
+    EXPECT_EQ(Client::Instance::existing(), nullptr);
+    Client* client = Client::getInstance();
+    EXPECT_EQ(Client::getInstance(), client);
+    EXPECT_FALSE(client->weak_from_this().expired());  // held by a shared_ptr
+
+    Lasting* lasting = Lasting::getInstance();
+    resetAllSingletons();
+    // The helper was made while the client was being made: it goes after the client.
+    EXPECT_EQ(ends, (std::vector<std::string>{"client", "helper"}));
+    EXPECT_EQ(Singleton<Helper>::existing(), nullptr);
+    EXPECT_EQ(Lasting::getInstance(), lasting);
+    EXPECT_EQ(lasting->resets, 1);
+
+    Client::getInstance();  // made again, its reset still registered once
+    ends.clear();
+    resetAllSingletons();
+    EXPECT_EQ(ends, (std::vector<std::string>{"client", "helper"}));
+    gEnds = nullptr;
 }
 
 TEST(TypesTest, TransformConcatInvertAndRectBounds) {
