@@ -2,7 +2,9 @@
 // dragging them, and dropping them to put them on, move them or take them off again; and the
 // lion's reaction to what he is made to wear.
 #include <algorithm>
+#include <optional>
 
+#include "Game/dressup/Outfit.h"
 #include "Game/dressup/changeClothesLayer.h"
 #include "PersonalApi.h"
 
@@ -32,117 +34,11 @@ Vec2 truncated(const Node* node) {
                 static_cast<float>(static_cast<int>(node->getPositionY())));
 }
 
-bool isHand(Place place) {
-    return place == Place::HandA || place == Place::HandB;
-}
-
-// Scale x of a held thing in a hand (negative where hand B mirrors it).
-float heldScaleX(int tag, Place hand) {
-    const Held& h = heldOf(tag);
-    return hand == Place::HandB && h.mirrorInB ? -h.scale : h.scale;
-}
-
-float heldRotation(int tag, Place hand) {
-    const float r = heldOf(tag).rotationA;
-    return hand == Place::HandB ? -r : r;
-}
-
 Ptr<FiniteTimeAction> later(float seconds, const Ptr<FiniteTimeAction>& action) {
     return Sequence::create(DelayTime::create(seconds), action);
 }
 
 }  // namespace
-
-// ---- places ----
-
-int& changeClothesLayer::slot(Place place) {
-    switch (place) {
-        case Place::Top:
-            return topTag;
-        case Place::Trousers:
-            return bottomTag;
-        case Place::Hat:
-            return hatTag;
-        case Place::Footwear:
-            return shoesTag;
-        case Place::Glasses:
-            return glassesTag;
-        case Place::Swimwear:
-            return swimTag;
-        case Place::HandA:
-            return handATag;
-        case Place::HandB:
-            break;
-    }
-    return handBTag;
-}
-
-int changeClothesLayer::worn(Place place) const {
-    return const_cast<changeClothesLayer*>(this)->slot(place);
-}
-
-bool changeClothesLayer::wornPlace(int tag, Place* place) const {
-    if (tag == 0) return false;
-    for (Place p : kPickOrder) {
-        if (worn(p) != tag) continue;
-        *place = p;
-        return true;
-    }
-    return false;
-}
-
-Place changeClothesLayer::placeFor(int tag) const {
-    switch (tag / 10) {
-        case 2:
-            return Place::Top;
-        case 3:
-            return Place::Trousers;
-        case 4:
-            return Place::Hat;
-        case 5:
-            return Place::Footwear;
-        case 6:
-            return Place::Glasses;
-        case 7:
-            return Place::Swimwear;
-        default:
-            return Place::HandA;
-    }
-}
-
-Vec2 changeClothesLayer::wornPosition(int tag, Place place) const {
-    const PlaceRow& row = placeRow(place);
-    switch (place) {
-        case Place::Hat:
-            for (const HatPlace& h : kHatPlaces)
-                if (h.tag == tag) return Vec2(h.x, h.y);
-            return Vec2(kHatPlaces[0].x, kHatPlaces[0].y);
-        case Place::Swimwear:
-            return isSwimsuit(tag) ? Vec2(row.wornX, kSuitY) : Vec2(row.wornX, row.wornY);
-        case Place::HandA:
-            return Vec2(row.wornX, heldOf(tag).yA);
-        case Place::HandB:
-            return Vec2(handBX(tag), heldOf(tag).yB);
-        default:
-            return Vec2(row.wornX, row.wornY);
-    }
-}
-
-Vec2 changeClothesLayer::cardPosition(int tag, Place place) const {
-    const PlaceRow& row = placeRow(place);
-    const Vec2 worn = wornPosition(tag, place);
-    switch (place) {
-        case Place::Hat:
-            return worn + Vec2(row.cardX, row.cardY);
-        case Place::Swimwear:
-            return isSwimsuit(tag) ? Vec2(row.cardX, kSuitCardY) : Vec2(row.cardX, row.cardY);
-        case Place::HandA:
-        case Place::HandB:
-            return Vec2(worn.x + kCardOffsetX, worn.y + row.cardY);
-        default:
-            return Vec2(row.cardX, row.cardY);
-    }
-}
 
 // ---- the word card ----
 
@@ -274,11 +170,11 @@ void changeClothesLayer::ccTouchMoved(Touch* touch) {
 void changeClothesLayer::ccTouchEnded(Touch* touch) {
     const Vec2 drop = convertTouchToNodeSpace(touch);
     Sprite* item = currentTag ? child(currentTag) : nullptr;
-    Place place;
+    const std::optional<Place> place = outfit.wornPlace(currentTag);
     if (!item) {
         // Nothing to drop: the lock still ends as after any drop.
-    } else if (wornPlace(currentTag, &place)) {
-        wornDropped(item, place, drop);
+    } else if (place) {
+        wornDropped(item, *place, drop);
     } else if (item->getPositionX() < kDropLine) {
         AudioEngine::getInstance()->playEffect(kTakeOff);
         const Vec2 start(static_cast<float>(startX), static_cast<float>(startY));
@@ -296,10 +192,11 @@ void changeClothesLayer::ccTouchEnded(Touch* touch) {
 void changeClothesLayer::ccTouchCancelled(Touch*) {
     hideCard(0.01f);
     Sprite* item = currentTag ? child(currentTag) : nullptr;
-    Place place;
+    const std::optional<Place> worn = outfit.wornPlace(currentTag);
     const Vec2 start(static_cast<float>(startX), static_cast<float>(startY));
     if (!item) {
-    } else if (wornPlace(currentTag, &place)) {
+    } else if (worn) {
+        const Place place = *worn;
         AudioEngine::getInstance()->playEffect(kClothesOn);
         item->runAction(MoveTo::create(0.1f, start));
         if (isHand(place)) {
@@ -333,41 +230,13 @@ void changeClothesLayer::ccTouchCancelled(Touch*) {
 
 void changeClothesLayer::putOn(Sprite* item, const Vec2& drop) {
     const int tag = item->getTag();
-    Place place = placeFor(tag);
-    auto back = [this](int worn) {
-        if (Sprite* s = worn ? child(worn) : nullptr) backToWardrobe(s);
-    };
-    auto thrown = [this](int& worn) {
-        if (Sprite* s = worn ? child(worn) : nullptr) throwOff(s, 0.2f, 0.2f);
-        worn = 0;
-    };
-    switch (place) {
-        case Place::Top:
-        case Place::Trousers:
-            back(slot(place));
-            if (swimTag) thrown(swimTag);
-            break;
-        case Place::Swimwear:
-            back(swimTag);
-            thrown(topTag);
-            thrown(bottomTag);
-            break;
-        case Place::HandA:
-        case Place::HandB:
-            if (drop.x < kHandSplitX) {
-                place = !handATag ? Place::HandA : !handBTag ? Place::HandB : Place::HandA;
-            } else {
-                place = !handBTag ? Place::HandB : !handATag ? Place::HandA : Place::HandB;
-            }
-            back(slot(place));
-            break;
-        default:
-            back(slot(place));
-            break;
-    }
+    const Outfit::Change change = outfit.putOn(tag, drop.x);
+    const Place place = change.place;
+    if (Sprite* s = change.sentBack ? child(change.sentBack) : nullptr) backToWardrobe(s);
+    for (int thrown : change.thrown)
+        if (Sprite* s = child(thrown)) throwOff(s, 0.2f, 0.2f);
 
     AudioEngine::getInstance()->playEffect(kClothesOn);
-    slot(place) = tag;
     const Vec2 to = wornPosition(tag, place);
     item->runAction(MoveTo::create(0.3f, to));
     switch (place) {
@@ -496,7 +365,8 @@ void changeClothesLayer::changeHands(Sprite* item, Place from, Place to) {
     AudioEngine* audio = AudioEngine::getInstance();
     audio->playEffect(kTakeOff);
     if (from == Place::HandA) audio->playEffect(kClothesOn);
-    if (Sprite* there = slot(to) ? child(slot(to)) : nullptr) {
+    const int thereTag = outfit.changeHands(from, to);
+    if (Sprite* there = thereTag ? child(thereTag) : nullptr) {
         if (curInterface == setOf(there->getTag())) {
             backToWardrobe(there);
         } else {
@@ -504,8 +374,6 @@ void changeClothesLayer::changeHands(Sprite* item, Place from, Place to) {
             there->runAction(MoveTo::create(0.4f, Vec2(kThrownX, kThrownY)));
         }
     }
-    slot(from) = 0;
-    slot(to) = tag;
     item->runAction(MoveTo::create(0.3f, wornPosition(tag, to)));
     item->runAction(
         Sequence::create(RotateTo::create(0.2f, 0), RotateTo::create(0.1f, heldRotation(tag, to))));
@@ -518,7 +386,7 @@ void changeClothesLayer::changeHands(Sprite* item, Place from, Place to) {
 
 void changeClothesLayer::takeOff(Sprite* item, Place place) {
     const int tag = item->getTag();
-    slot(place) = 0;
+    outfit.takeOff(place);
     AudioEngine::getInstance()->playEffect(kTakeOff);
     if (setOf(tag) != curInterface) {
         reorderChild(item, kZThrown);
@@ -560,11 +428,6 @@ void changeClothesLayer::startEffect(int tag) {
     }
 }
 
-bool changeClothesLayer::outfitComplete() const {
-    return topTag && bottomTag && !isSwimCap(hatTag) && !swimTag && shoesTag != kSwimFinTag &&
-           !isGoggles(glassesTag);
-}
-
 void changeClothesLayer::celebrate() {
     removeLizi();
     AudioEngine::getInstance()->playEffect(kFanfare);
@@ -599,7 +462,7 @@ void changeClothesLayer::playLionPaopao(Node* item) {
             if (!talking) lionSay(row->talk);
             break;
         case Reaction::General:
-            if (outfitComplete()) celebrate();
+            if (outfit.complete()) celebrate();
             if (!talking && stage::arc4random() % 2 == 0) lionSay(kLikesIt);
             break;
     }

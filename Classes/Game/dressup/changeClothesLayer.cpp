@@ -51,7 +51,7 @@ bool changeClothesLayer::init() {
     if (!GameBaseLayer::init()) return false;
     curInterface = 5;
     currentTag = startX = startY = 0;
-    topTag = bottomTag = hatTag = shoesTag = glassesTag = swimTag = handATag = handBTag = 0;
+    outfit = dressup::Outfit();
     lionSayNum = boardType = 0;
     canTouch = true;
     photoShown = false;

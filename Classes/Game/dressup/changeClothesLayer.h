@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Game/dressup/DressupData.h"
+#include "Game/dressup/Outfit.h"
 #include "GameBaseLayer.h"
 #include "stage/stage.h"
 
@@ -60,7 +61,7 @@ class changeClothesLayer : public GameBaseLayer {
     // State, read by tests.
     int getCurInterface() const { return curInterface; }
     int getCurrentTag() const { return currentTag; }
-    int worn(dressup::Place place) const;
+    int worn(dressup::Place place) const { return outfit.worn(place); }
     int getLionSayNum() const { return lionSayNum; }
     int getBoardType() const { return boardType; }
     bool getCanTouch() const { return canTouch; }
@@ -92,10 +93,6 @@ class changeClothesLayer : public GameBaseLayer {
     // Dressing.
     bool pickFromWardrobe(const stage::Vec2& point);
     bool pickWorn(const stage::Vec2& point);
-    int& slot(dressup::Place place);
-    // The place where the item with this tag is worn now, if it is.
-    bool wornPlace(int tag, dressup::Place* place) const;
-    dressup::Place placeFor(int tag) const;
     void putOn(stage::Sprite* item, const stage::Vec2& drop);
     void backToWardrobe(stage::Sprite* item);
     void throwOff(stage::Sprite* item, float delay, float seconds);
@@ -104,9 +101,6 @@ class changeClothesLayer : public GameBaseLayer {
     void changeHands(stage::Sprite* item, dressup::Place from, dressup::Place to);
     void startEffect(int tag);
     void celebrate();
-    bool outfitComplete() const;
-    stage::Vec2 wornPosition(int tag, dressup::Place place) const;
-    stage::Vec2 cardPosition(int tag, dressup::Place place) const;
     void moveCard(const stage::Vec2& at, float seconds);
     void hideCard(float seconds);
     void removeFromWardrobe(stage::Sprite* item);
@@ -122,14 +116,7 @@ class changeClothesLayer : public GameBaseLayer {
     int curInterface = 0;
     int currentTag = 0;
     int startX = 0, startY = 0;
-    int topTag = 0;
-    int bottomTag = 0;
-    int hatTag = 0;
-    int shoesTag = 0;
-    int glassesTag = 0;
-    int swimTag = 0;
-    int handATag = 0;
-    int handBTag = 0;
+    dressup::Outfit outfit;
     int lionSayNum = 0;
     int boardType = 0;
     stage::ActionHandle moodTimer;

@@ -1,4 +1,5 @@
 // The counter's pages, dragging copies of its things, and the ice cream: cone, scoops, toppings.
+#include "Game/icecream/CounterRules.h"
 #include "Game/icecream/ZQIcecream_JuiceLayer.h"
 
 #include "PersonalApi.h"
@@ -14,33 +15,6 @@ using stage::Sprite;
 using stage::Vec2;
 
 namespace {
-
-const ItemGroup* groupOf(int copyTag) {
-    for (const ItemGroup& g : kGroups)
-        if (copyTag >= g.firstCopyTag && copyTag <= g.lastCopyTag) return &g;
-    return nullptr;
-}
-
-// The dragged copy's picture for an item's copy tag (111..138).
-const char* copyFrame(int copyTag) {
-    if (copyTag <= 114) return kConeFrames[copyTag - 111];
-    if (copyTag <= 118) return kScoopFrames[copyTag - 115];
-    if (copyTag <= 122) {
-        const Topping& t = kToppings[copyTag - 119];
-        const int choice = t.choices > 1 ? static_cast<int>(stage::arc4random() % 3) : 0;
-        return kToppingFrames[t.firstFrame - 6 + choice];
-    }
-    if (copyTag <= 126) return kFruitFrames[copyTag - 123];
-    if (copyTag <= 130) return kCupFrames[copyTag - 127];
-    return kDecorFrames[copyTag - 131];
-}
-
-// The fruit a scoop or fruit copy names, 0 for the other things.
-int fruitOf(int copyTag) {
-    if (copyTag >= 115 && copyTag <= 118) return kScoopFruit[copyTag - 115];
-    if (copyTag >= 123 && copyTag <= 126) return copyTag - 122;
-    return 0;
-}
 
 Ptr<stage::FiniteTimeAction> bounceIn() {
     return stage::EaseBounceOut::create(stage::ScaleTo::create(0.5f, 1.0f));
@@ -87,15 +61,12 @@ void ZQIcecream_JuiceLayer::stuffoutJboard(Node*) {
 void ZQIcecream_JuiceLayer::layOutScoops(Node* cone) {
     scoopLayout = 1 + static_cast<int>(stage::arc4random() % 3);
     if (!cone) return;
-    const int tag = cone->getTag();
-    const int column = tag == 111 ? 0 : (tag == 114 ? 2 : 1);
     const stage::Size size = cone->getContentSize();
     const Vec2 corner = cone->getPosition() - Vec2(size.width / 2, size.height / 2);
-    const ScoopLayout& layout = kScoopLayouts[scoopLayout - 1];
-    for (int i = 0; i < layout.places; ++i) {
+    for (const Vec2& place : scoopPlaces(cone->getTag(), corner, scoopLayout)) {
         auto slot = Sprite::createWithSpriteFrameName(kEmptyScoop);
         if (!slot) continue;
-        slot->setPosition(corner + layout.at[column][i]);
+        slot->setPosition(place);
         productBatch->addChild(slot);
         emptySlots.push_back(slot);
     }
@@ -120,7 +91,7 @@ bool ZQIcecream_JuiceLayer::startDrag(Vec2 point) {
 
             dragStart = point;
             AudioEngine::getInstance()->playEffect(kPick);
-            auto copy = Sprite::createWithSpriteFrameName(copyFrame(copyTag));
+            auto copy = Sprite::createWithSpriteFrameName(copyFrame(copyTag, stage::arc4random));
             if (!copy) return false;
             copy->setPosition(point);
             copy->setScale(group->startScale);

@@ -1,5 +1,6 @@
 // The juice: fruits into the juicer, four presses, the cup filled at the stand, decorations and
 // the ok button.
+#include "Game/icecream/CounterRules.h"
 #include "Game/icecream/JuiceMix.h"
 #include "Game/icecream/ZQIcecream_JuiceLayer.h"
 #include "PersonalApi.h"
@@ -24,24 +25,6 @@ unsigned randomBelow(int n) {
 Vec2 cornerOf(const Node* node) {
     const stage::Size size = node->getContentSize();
     return node->getPosition() - Vec2(size.width / 2, size.height / 2);
-}
-
-// The X of a decoration rule: one of its fixed choices, or its base plus or minus a random part.
-float placeX(const DecorPlace& place) {
-    if (place.choices > 1) return static_cast<float>(place.x[randomBelow(place.choices)]);
-    if (place.span > 0)
-        return static_cast<float>(place.x[0] + static_cast<int>(randomBelow(place.span)));
-    if (place.span < 0)
-        return static_cast<float>(place.x[0] - static_cast<int>(randomBelow(-place.span)));
-    return static_cast<float>(place.x[0]);
-}
-
-DecorGroup decorGroupOf(int copyTag) {
-    if (copyTag == 131) return DecorGroup::Straw;
-    if (copyTag >= 132 && copyTag <= 134) return DecorGroup::Slice;
-    if (copyTag >= 135 && copyTag <= 137) return DecorGroup::Side;
-    if (copyTag == 138) return DecorGroup::Ice;
-    return DecorGroup::None;
 }
 
 }  // namespace
@@ -260,47 +243,15 @@ void ZQIcecream_JuiceLayer::changewatersprite(Node* bar) {
 
 void ZQIcecream_JuiceLayer::showDecorations() {
     stage::AudioEngine::getInstance()->playEffect(kPick);
-    const int cup = cupTag - kCupFirstTag;  // 0..3
-    const DecorPage* page = &kPageTallOrMug;
-    if (cup == 1)
-        page = randomBelow(2) == 1 ? &kPageGobletOdd : &kPageGobletEven;
-    else if (cup == 3)
-        page = &kPageJar;
-    int slice = 0, side = 0;  // chosen so far, 0 for none
-    auto another = [](int taken) {
-        int pick;
-        do pick = static_cast<int>(randomBelow(3));
-        while (pick == taken);
-        return pick;
-    };
     auto place = [this](int item, Vec2 at) {
         Sprite* sprite = juiceItems[static_cast<size_t>(item - 13)].get();
         sprite->setPosition(at);
         sprite->runAction(stage::EaseBounceOut::create(stage::ScaleTo::create(0.5f, 1.0f)));
     };
+    const auto page = decorationPage(cupTag - kCupFirstTag, stage::arc4random);
     place(kStrawItem, kCounterPlaces[0]);
-    for (int i = 0; i < 3; ++i) {
-        int item = kIceItem;
-        switch (page->pick[i]) {
-            case Pick::Slice:
-                slice = static_cast<int>(randomBelow(3));
-                item = kFirstSliceItem + slice;
-                break;
-            case Pick::AnotherSlice:
-                item = kFirstSliceItem + another(slice);
-                break;
-            case Pick::Side:
-                side = static_cast<int>(randomBelow(3));
-                item = kFirstSideItem + side;
-                break;
-            case Pick::AnotherSide:
-                item = kFirstSideItem + another(side);
-                break;
-            case Pick::Ice:
-                break;
-        }
-        place(item, Vec2(kCounterPlaces[i + 1].x, page->y[i]));
-    }
+    for (size_t i = 0; i < page.size(); ++i)
+        place(page[i].item, Vec2(kCounterPlaces[i + 1].x, page[i].y));
 }
 
 bool ZQIcecream_JuiceLayer::dropDecoration(Sprite* copy, Vec2 point) {
@@ -310,30 +261,13 @@ bool ZQIcecream_JuiceLayer::dropDecoration(Sprite* copy, Vec2 point) {
     if (!cup || cupIndex < 0 || cupIndex > 3 || !cup->boundingBox().containsPoint(point))
         return false;
     const int copyTag = copy->getTag();
-    const CupDecor& decor = kCupDecor[cupIndex];
     const DecorGroup group = decorGroupOf(copyTag);
-    const DecorPlace* rule = nullptr;
-    switch (group) {
-        case DecorGroup::Straw:
-            rule = &decor.straw;
-            break;
-        case DecorGroup::Slice:
-            rule = &decor.slice;
-            break;
-        case DecorGroup::Side:
-            rule = &decor.side;
-            break;
-        case DecorGroup::Ice:
-            rule = &decor.ice;
-            break;
-        case DecorGroup::None:
-            break;
-    }
-    if (!rule || !rule->has) return false;
+    const DecorPlace* rule = decorRule(cupIndex, group);
+    if (!rule) return false;
 
     productBatch->reorderChild(copy, 98);
     copy->setTag(copyTag + kPlacedTagOffset);
-    const float x = placeX(*rule);
+    const float x = placeX(*rule, stage::arc4random);
     Vec2 at = cornerOf(cup) + Vec2(x, static_cast<float>(rule->y));
     if (group == DecorGroup::Ice) {
         at.x = cup->getPositionX() + x;  // the ice cube's X is from the cup's centre
