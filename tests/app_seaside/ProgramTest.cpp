@@ -125,9 +125,12 @@ std::string deadDisplay() {
 // of running unseen until killed, and says that the tour has no use for a frame count.
 TEST(Program, PlayWithADisplayNobodyAnswersRunsTheTour) {
     TempDir dir;
+    // A session bus address of nowhere: with a DISPLAY and none, D-Bus forks a launcher from
+    // the threaded program, which can hang in the sanitizers' allocator.
     const Outcome r =
-        run(dir, "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=" + deadDisplay() + " " +
-                     kProgram + " play --frames 5 --writable " + dir.file("data"));
+        run(dir, "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=" + deadDisplay() +
+                     " DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent " + kProgram +
+                     " play --frames 5 --writable " + dir.file("data"));
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.err.find("no X server answers there"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("running the headless tour instead"), std::string::npos) << r.err;
