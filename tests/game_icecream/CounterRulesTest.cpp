@@ -156,6 +156,7 @@ TEST(CounterRules, DecorationPagesOfferDifferentSlicesAndSides) {
         {"mug", 2, {0, 4}, {22, 26, kIceItem}, {122, 122, 116}},
         // odd goblet: slice, side, then another side, drawn again while it is the same
         {"goblet, odd", 1, {1, 2, 2, 5, 0}, {24, 27, 25}, {132, 122, 122}},
+        {"goblet, odd by the lowest bit alone", 1, {3, 2, 2, 5, 0}, {24, 27, 25}, {132, 122, 122}},
         {"goblet, even", 1, {0, 3, 0, 1, 2}, {22, 23, 27}, {132, 122, 122}},
         {"jar", 3, {1, 4, 2}, {23, 24, kIceItem}, {122, 122, 116}},
     };
