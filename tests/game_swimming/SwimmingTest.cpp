@@ -334,6 +334,35 @@ TEST_F(SwimmingPool, TheLionDivesAndComesBackAtARandomPlace) {
     EXPECT_TRUE(game->isReady(kLionSide));
 }
 
+TEST_F(SwimmingPool, TheLionStaysUnderWaterThreeSecondsBeforeItShowsAgain) {
+    open({1, 0, 0});  // up high; line 0; then the pool side
+    s.advance(0.5);
+    tapOn(kLionBoard);
+    s.advance(2 + 2.0 + 2.8);  // board, the way into the water, most of the time under it
+    EXPECT_FALSE(pool(kLionBoard)->isVisible());
+    EXPECT_FALSE(pool(kLionSide)->isVisible());
+    s.advance(0.3);
+    EXPECT_TRUE(pool(kLionSide)->isVisible());
+}
+
+TEST_F(SwimmingPool, TheBackgroundIsCentredAndStretchedAndBubblesStartAtTheTrunk) {
+    open();
+    size_t backgrounds = 0;
+    for (const auto& child : game->getChildren()) {
+        if (child->getZOrder() != kBackgroundZ) continue;
+        ++backgrounds;
+        EXPECT_EQ(child->getPosition(), Vec2(640, 384));
+        EXPECT_FLOAT_EQ(child->getScaleX(), kBackgroundScaleX);
+    }
+    EXPECT_EQ(backgrounds, 1u);
+    game->createPaoPao();
+    for (int tag = kFirstBubble; tag < kFirstBubble + 3; ++tag) {
+        stage::Node* bubble = game->getPoolBatch()->getChildByTag(tag);
+        ASSERT_NE(bubble, nullptr) << tag;
+        EXPECT_EQ(bubble->getPosition(), Vec2(480, 470)) << tag;
+    }
+}
+
 TEST_F(SwimmingPool, HouseOfTheMapOpensThePoolAndTheBackKeyLeavesForTheMapReleasingItsSheets) {
     s.scriptRandom({0});
     s.run(SKLoading::scene(8));
