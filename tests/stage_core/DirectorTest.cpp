@@ -122,6 +122,15 @@ TEST_F(DirectorTest, FadeOverlayRisesThenFalls) {
     EXPECT_NEAR(seen[2], 128, 1);
     EXPECT_NEAR(seen[3], 0, 1);
     EXPECT_EQ(TransitionFade::create(1, nullptr), nullptr);
+
+    // A fade of no length is over before its first frame: no overlay, the new scene shown.
+    auto next = Scene::create();
+    auto instant = TransitionFade::create(0, next, Color3B::RED);
+    EXPECT_EQ(instant->getProgress(), 1.f);
+    EXPECT_EQ(instant->getOverlayOpacity(), 0);
+    director()->replaceScene(instant);
+    frames(2);
+    EXPECT_EQ(director()->getRunningScene(), next.get());
 }
 
 TEST_F(DirectorTest, MainQueueRunsPostedWorkAtTheStartOfTheNextFrame) {
