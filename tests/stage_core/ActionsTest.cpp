@@ -217,8 +217,8 @@ TEST_F(ActionsTest, InstantActionsActOnTheirFrame) {
     EXPECT_EQ(seen, n.get());
 
     // A callback with no function does nothing, and what follows still runs.
-    n->runAction(Sequence::create(CallFunc::create(nullptr), CallFuncN::create(nullptr),
-                                  Hide::create()));
+    n->runAction(
+        Sequence::create(CallFunc::create(nullptr), CallFuncN::create(nullptr), Hide::create()));
     frames(1);
     EXPECT_FALSE(n->isVisible());
 }
