@@ -137,6 +137,16 @@ TEST_F(TouchTest, RegistrationChangesDuringADispatchApplyAfterIt) {
     touch(Phase::Began, 1);
     EXPECT_EQ(log, (std::vector<std::string>{"first:began:1", "added:began:1"}));
 
+    // An add and then a remove in one dispatch leave the delegate out.
+    Recorder brief("brief", &log, false);
+    first.onBegan = [&] {
+        d().addTargetedDelegate(&brief, 1, false);
+        d().removeDelegate(&brief);
+    };
+    touch(Phase::Began, 3);
+    EXPECT_FALSE(d().isRegistered(&brief));
+    EXPECT_EQ(d().delegateCount(), 2u);
+
     // Removing everyone during a dispatch also drops an add queued before it.
     Recorder late("late", &log, false);
     first.onBegan = [&] {
@@ -239,6 +249,8 @@ TEST_F(TouchTest, AKeypadDelegateAddedDuringABackPressHearsEachLaterPressOnce) {
     } first, added;
     KeypadDispatcher& keys = *director()->getKeypadDispatcher();
     keys.addDelegate(&first);
+    keys.addDelegate(&first);  // once is enough
+    keys.addDelegate(nullptr);
     first.onBack = [&] { keys.addDelegate(&added); };
     keys.dispatchBackClicked();
     EXPECT_EQ(added.backs, 0);
@@ -246,6 +258,7 @@ TEST_F(TouchTest, AKeypadDelegateAddedDuringABackPressHearsEachLaterPressOnce) {
     keys.dispatchBackClicked();
     keys.dispatchBackClicked();
     EXPECT_EQ(added.backs, 2);
+    EXPECT_EQ(first.backs, 3);
     EXPECT_EQ(keys.delegateCount(), 2u);
 }
 
