@@ -1,4 +1,6 @@
 #pragma once
+#include <cairo.h>
+
 #include <string>
 #include <vector>
 
@@ -17,5 +19,11 @@ bool buildSheet(const Entry& e, const BuildPaths& p, std::vector<std::string>& e
 bool buildSound(const Entry& e, const BuildPaths& p, std::vector<std::string>& errors);
 bool buildParticle(const Entry& e, const BuildPaths& p, std::vector<std::string>& errors);
 bool buildCopy(const Entry& e, const BuildPaths& p, std::vector<std::string>& errors);
+
+// Saves a sheet's or particle's texture beside its plist and destroys the surface. The plist goes
+// last, so a reader never finds frames pointing at a missing texture.
+bool saveTextureAndPlist(cairo_surface_t* texture, const std::string& textureName,
+                         const std::string& plist, const Entry& e, const BuildPaths& p,
+                         std::vector<std::string>& errors);
 
 }  // namespace assetgen

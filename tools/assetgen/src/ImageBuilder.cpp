@@ -15,6 +15,20 @@ bool buildImage(const Entry& e, const BuildPaths& p, std::vector<std::string>& e
     return ok;
 }
 
+bool saveTextureAndPlist(cairo_surface_t* texture, const std::string& textureName,
+                         const std::string& plist, const Entry& e, const BuildPaths& p,
+                         std::vector<std::string>& errors) {
+    std::string error;
+    bool ok = savePicture(texture, p.outRoot + "/" + folderOf(e.path) + textureName, error);
+    cairo_surface_destroy(texture);
+    if (!ok) errors.push_back(e.where + ": " + error);
+    if (ok && !writeFileAtomic(p.outRoot + "/" + e.path, plist)) {
+        errors.push_back(e.where + ": cannot write " + e.path);
+        ok = false;
+    }
+    return ok;
+}
+
 bool buildCopy(const Entry& e, const BuildPaths& p, std::vector<std::string>& errors) {
     std::string data;
     if (!readFile(p.filesRoot + "/" + e.path, data)) {

@@ -7,8 +7,6 @@
 #include "Builders.h"
 #include "Color.h"
 #include "Figures.h"
-#include "FileOps.h"
-#include "ImageWriter.h"
 #include "PlistWriter.h"
 
 namespace assetgen {
@@ -102,15 +100,7 @@ bool buildParticle(const Entry& e, const BuildPaths& p, std::vector<std::string>
         cairo_pattern_destroy(g);
     }
     cairo_destroy(cr);
-    std::string error;
-    bool ok = savePicture(s, p.outRoot + "/" + folderOf(e.path) + texture, error);
-    cairo_surface_destroy(s);
-    if (!ok) errors.push_back(e.where + ": " + error);
-    if (ok && !writeFileAtomic(p.outRoot + "/" + e.path, plist.finish())) {
-        errors.push_back(e.where + ": cannot write " + e.path);
-        ok = false;
-    }
-    return ok;
+    return saveTextureAndPlist(s, texture, plist.finish(), e, p, errors);
 }
 
 }  // namespace assetgen

@@ -3,7 +3,6 @@
 #include <set>
 
 #include "Builders.h"
-#include "FileOps.h"
 #include "ImageWriter.h"
 #include "PlistWriter.h"
 #include "ShelfPacker.h"
@@ -48,16 +47,7 @@ bool buildSheet(const Entry& e, const BuildPaths& p, std::vector<std::string>& e
     plist.string("size",
                  "{" + std::to_string(size.width) + "," + std::to_string(size.height) + "}");
     plist.endDict();
-    std::string error;
-    bool ok = savePicture(texture, p.outRoot + "/" + folderOf(e.path) + textureName, error);
-    cairo_surface_destroy(texture);
-    if (!ok) errors.push_back(e.where + ": " + error);
-    // The plist goes last so a reader never finds frames pointing at a missing texture.
-    if (ok && !writeFileAtomic(p.outRoot + "/" + e.path, plist.finish())) {
-        errors.push_back(e.where + ": cannot write " + e.path);
-        ok = false;
-    }
-    return ok;
+    return saveTextureAndPlist(texture, textureName, plist.finish(), e, p, errors);
 }
 
 }  // namespace assetgen
