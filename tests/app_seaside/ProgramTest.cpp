@@ -8,39 +8,12 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "../stage_io/TempDir.h"
+#include "RunCommand.h"
 
 namespace {
-
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string slurp(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Runs `command` (already quoted) with no input; stdout and stderr kept apart.
-Outcome run(const TempDir& dir, const std::string& command) {
-    const std::string out = dir.file("out.txt");
-    const std::string err = dir.file("err.txt");
-    const int raw = std::system((command + " </dev/null >" + out + " 2>" + err).c_str());
-    Outcome r;
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = slurp(out);
-    r.err = slurp(err);
-    return r;
-}
 
 const std::string kProgram = SEASIDE_BINARY_DIR "/app/seaside";
 const std::string kScript = SEASIDE_SOURCE_DIR "/seaside";
@@ -64,6 +37,8 @@ TEST(Program, EveryMistakeSaysWhatIsWrongAndFailsWithTheUsage) {
         {"unknown mode", kProgram + " dance", 2, "unknown mode 'dance'"},
         {"script help", kScript + " --help", 0, "usage: ./seaside COMMAND"},
         {"script bare", kScript, 0, "usage: ./seaside COMMAND"},
+        {"script from its folder", "cd " SEASIDE_SOURCE_DIR " && bash seaside help", 0,
+         "usage: ./seaside COMMAND"},
         {"script command", kScript + " dance", 2, "unknown command 'dance'"},
         {"script test option", kScript + " test --bogus", 2, "unknown option '--bogus' for test"},
         {"script build option", kScript + " build --fast", 2, "build takes only --asan"},

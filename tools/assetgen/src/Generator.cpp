@@ -79,6 +79,7 @@ GeneratorReport generatePack(const GeneratorOptions& options) {
     for (const auto& e : parsed.entries) {
         bool clash = false;
         for (const auto& out : entryOutputs(e)) {
+            report.outputs.push_back(out);
             const auto [it, inserted] = owner.emplace(out, e.where);
             if (!inserted) {
                 report.errors.push_back(e.where + ": " + out + " is already made at " + it->second);

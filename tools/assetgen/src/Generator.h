@@ -18,6 +18,7 @@ struct GeneratorOptions {
 struct GeneratorReport {
     int made = 0, upToDate = 0, failed = 0;
     std::vector<std::string> errors;
+    std::vector<std::string> outputs;  // every file the manifests name, relative to the pack
 };
 
 // Reads every manifest and makes the entries whose stamp does not match, in parallel.

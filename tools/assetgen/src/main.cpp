@@ -7,12 +7,36 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "DepFile.h"
+#include "FileOps.h"
 #include "Generator.h"
+
+namespace {
+
+// For the build: the depfile names every file of the pack as an input of the `done` mark, so that
+// the build runs the generator again only when a source changed or a file of the pack is
+// missing. After a run with problems the mark is removed, and the next build tries again.
+void markDone(const std::string& done, const std::string& depfile, const std::string& outRoot,
+              assetgen::GeneratorReport& report) {
+    std::remove(done.c_str());
+    if (!depfile.empty()) {
+        std::vector<std::string> files;
+        for (const std::string& out : report.outputs) files.push_back(outRoot + "/" + out);
+        if (!assetgen::writeFileAtomic(depfile, assetgen::depfileText(done, files)))
+            report.errors.push_back("cannot write " + depfile);
+    }
+    if (report.errors.empty() && !assetgen::writeFileAtomic(done, ""))
+        report.errors.push_back("cannot write " + done);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     assetgen::GeneratorOptions options;
     bool strict = false;
+    std::string done, depfile;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto value = [&]() -> std::string {
@@ -30,6 +54,10 @@ int main(int argc, char** argv) {
             options.outRoot = value();
         else if (a == "--stamps")
             options.stampDir = value();
+        else if (a == "--done")
+            done = value();
+        else if (a == "--depfile")
+            depfile = value();
         else if (a == "--threads")
             options.threads = std::atoi(value().c_str());
         else if (a == "--force")
@@ -39,7 +67,7 @@ int main(int argc, char** argv) {
         else {
             std::fprintf(stderr,
                          "usage: assetgen --manifests DIR --files DIR --out DIR --stamps DIR "
-                         "[--threads N] [--force] [--strict]\n");
+                         "[--threads N] [--force] [--strict] [--done FILE [--depfile FILE]]\n");
             return 2;
         }
     }
@@ -47,8 +75,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "assetgen: --manifests, --out and --stamps are required\n");
         return 2;
     }
+    if (!depfile.empty() && done.empty()) {
+        std::fprintf(stderr, "assetgen: --depfile needs --done\n");
+        return 2;
+    }
     const auto start = std::chrono::steady_clock::now();
-    const auto report = assetgen::generatePack(options);
+    auto report = assetgen::generatePack(options);
+    if (!done.empty()) markDone(done, depfile, options.outRoot, report);
     // Font caches live until exit; dropping them keeps leak checkers quiet.
     cairo_debug_reset_static_data();
     FcFini();
