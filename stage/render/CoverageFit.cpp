@@ -15,14 +15,72 @@ bool sameColour(const Vertex& a, const Vertex& b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
 
-struct Rect4 {
-    float x0, y0, x1, y1;  // whole texels
-};
-
 // More rectangles than this and the quad is drawn whole.
 constexpr size_t kMostRects = 1024;
 
 }  // namespace
+
+bool showingRects(const Coverage& coverage, float tw, float fx0, float fy0, float fx1, float fy1,
+                  bool filtered, std::vector<TexelRect>* rects, double* area) {
+    // Per band, the runs of cells that show inside the rectangle, each kept within the band's
+    // span and a texel of room on either side; one rectangle for each run, grown down over the
+    // runs of the bands below that match it. Filtered, a band also takes the cells and span of
+    // the bands beside it: the texels across its top and bottom edges are read too.
+    rects->clear();
+    *area = 0;
+    std::vector<size_t> above, here;  // rectangles that reach the band's top, and its bottom
+    const auto& bands = coverage.bands();
+    const int rows = Coverage::kBandRows, cols = Coverage::kCellColumns;
+    const int last = static_cast<int>(bands.size()) - 1;
+    const int cells = (static_cast<int>(std::ceil(tw)) + cols - 1) / cols;
+    const int reach = filtered ? 1 : 0;
+    for (int b = std::max(0, static_cast<int>(fy0) / rows); b <= last && b * rows < fy1; ++b) {
+        const int n0 = std::max(0, b - reach), n1 = std::min(last, b + reach);
+        int s0 = 0, s1 = 0;
+        for (int n = n0; n <= n1; ++n) {
+            const Coverage::Span& span = bands[static_cast<size_t>(n)];
+            if (span.x0 == span.x1) continue;
+            s0 = s0 == s1 ? span.x0 : std::min<int>(s0, span.x0);
+            s1 = std::max<int>(s1, span.x1);
+        }
+        auto shows = [&](int cell) {
+            for (int n = n0; n <= n1; ++n)
+                if (coverage.cellShows(static_cast<size_t>(n), cell)) return true;
+            return false;
+        };
+        here.clear();
+        const float y0 = std::max(fy0, static_cast<float>(b * rows));
+        const float y1 = std::min(fy1, static_cast<float>((b + 1) * rows));
+        for (int c = std::max(0, s0 - 1) / cols;
+             s0 < s1 && y0 < y1 && c < cells && c * cols <= s1;) {
+            if (!shows(c)) {
+                ++c;
+                continue;
+            }
+            int end = c + 1;
+            while (end < cells && shows(end)) ++end;
+            const float x0 = std::max({fx0, static_cast<float>(c * cols - 1), s0 - 1.f});
+            const float x1 = std::min({fx1, static_cast<float>(end * cols + 1), s1 + 1.f});
+            c = end;
+            if (x0 >= x1) continue;
+            *area += static_cast<double>(x1 - x0) * (y1 - y0);
+            const auto same = std::find_if(above.begin(), above.end(), [&](size_t r) {
+                const TexelRect& a = (*rects)[r];
+                return a.x0 == x0 && a.x1 == x1 && a.y1 == y0;
+            });
+            if (same != above.end()) {
+                (*rects)[*same].y1 = y1;
+                here.push_back(*same);
+                continue;
+            }
+            if (rects->size() == kMostRects) return false;
+            here.push_back(rects->size());
+            rects->push_back(TexelRect{x0, y0, x1, y1});
+        }
+        above.swap(here);
+    }
+    return true;
+}
 
 Fit fitToCoverage(const Vertex* v, size_t count, const uint16_t* indices, size_t indexCount,
                   float tw, float th, const Coverage& coverage, std::vector<Vertex>* outVertices,
@@ -73,56 +131,16 @@ Fit fitToCoverage(const Vertex* v, size_t count, const uint16_t* indices, size_t
         std::fabs(py + uy + vy - corner[3]->y) > 1e-4f * (extent + 1))
         return Fit::Whole;
 
-    // Per band, the runs of cells that show inside the quad, each kept within the band's span
-    // and a texel of room on either side; one rectangle for each run, grown down over the runs
-    // of the bands below that match it.
-    std::vector<Rect4> rects;
-    std::vector<size_t> above, here;  // rectangles that reach the band's top, and its bottom
-    const auto& bands = coverage.bands();
-    const int rows = Coverage::kBandRows, cols = Coverage::kCellColumns;
-    const int last = static_cast<int>(bands.size()) - 1;
-    const int cells = (static_cast<int>(tw) + cols - 1) / cols;
+    std::vector<TexelRect> rects;
     double area = 0;
-    for (int b = std::max(0, static_cast<int>(fy0) / rows); b <= last && b * rows < fy1; ++b) {
-        const int s0 = bands[static_cast<size_t>(b)].x0, s1 = bands[static_cast<size_t>(b)].x1;
-        auto shows = [&](int cell) { return coverage.cellShows(static_cast<size_t>(b), cell); };
-        here.clear();
-        const float y0 = std::max(fy0, static_cast<float>(b * rows));
-        const float y1 = std::min(fy1, static_cast<float>((b + 1) * rows));
-        for (int c = std::max(0, s0 - 1) / cols;
-             s0 < s1 && y0 < y1 && c < cells && c * cols <= s1;) {
-            if (!shows(c)) {
-                ++c;
-                continue;
-            }
-            int end = c + 1;
-            while (end < cells && shows(end)) ++end;
-            const float x0 = std::max({fx0, static_cast<float>(c * cols - 1), s0 - 1.f});
-            const float x1 = std::min({fx1, static_cast<float>(end * cols + 1), s1 + 1.f});
-            c = end;
-            if (x0 >= x1) continue;
-            area += static_cast<double>(x1 - x0) * (y1 - y0);
-            const auto same = std::find_if(above.begin(), above.end(), [&](size_t r) {
-                return rects[r].x0 == x0 && rects[r].x1 == x1 && rects[r].y1 == y0;
-            });
-            if (same != above.end()) {
-                rects[*same].y1 = y1;
-                here.push_back(*same);
-                continue;
-            }
-            if (rects.size() == kMostRects) return Fit::Whole;
-            here.push_back(rects.size());
-            rects.push_back(Rect4{x0, y0, x1, y1});
-        }
-        above.swap(here);
-    }
+    if (!showingRects(coverage, tw, fx0, fy0, fx1, fy1, false, &rects, &area)) return Fit::Whole;
     if (rects.empty()) return Fit::Nothing;
     if (area > kWorthCutting * static_cast<double>(fx1 - fx0) * (fy1 - fy0)) return Fit::Whole;
 
     outVertices->clear();
     outIndices->clear();
     const float sx = 1.f / (fx1 - fx0), sy = 1.f / (fy1 - fy0);
-    for (const Rect4& r : rects) {
+    for (const TexelRect& r : rects) {
         const auto base = static_cast<uint16_t>(outVertices->size());
         const float xs[2] = {r.x0, r.x1}, ys[2] = {r.y0, r.y1};
         for (int k = 0; k < 4; ++k) {

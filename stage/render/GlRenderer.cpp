@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "stage/base/Log.h"
+#include "stage/render/CoverageClip.h"
 #include "stage/render/CoverageFit.h"
 #include "stage/render/GlContext.h"
 #include "stage/render/Image.h"
@@ -320,6 +321,19 @@ void GlRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, size_
             vertices = fitVertices_.data(), vertexCount = fitVertices_.size();
             indices = fitIndices_.data(), indexCount = fitIndices_.size();
         }
+    } else if (texture && fill != Fill::Opaque && fastPath_) {
+        // Filtered, it is kept to where it shows by scissors instead: cut triangles would
+        // interpolate its texture coordinates a little differently.
+        const Target& t = targets_.back();
+        const Fit fit = clipToCoverage(
+            vertices, vertexCount, indices, indexCount, t.pixelW / t.view.width,
+            t.pixelH / t.view.height, static_cast<float>(texture->getPixelsWide()),
+            static_cast<float>(texture->getPixelsHigh()), texture->coverage(), &pieces_);
+        if (fit == Fit::Nothing) return;
+        if (fit == Fit::Cut) {
+            drawInPieces(name, fill, shade, vertices, vertexCount, indices, indexCount);
+            return;
+        }
     }
     const Target& into = targets_.back();
     pixelsShaded_ += areaOf(vertices, vertexCount, indices, indexCount) *
@@ -338,6 +352,34 @@ void GlRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, size_
         if (indices[i] >= vertexCount) continue;  // a bad index would read past the batch
         indices_.push_back(static_cast<uint16_t>(base + indices[i]));
     }
+}
+
+// One batch of its own, drawn once inside each of pieces_.
+void GlRenderer::drawInPieces(unsigned name, Fill fill, Shade shade, const Vertex* vertices,
+                              size_t vertexCount, const uint16_t* indices, size_t indexCount) {
+    std::vector<PixelRect> pieces;
+    pieces.swap(pieces_);  // flushing the batch before draws it whole
+    flush();
+    pieces.swap(pieces_);
+    float x0 = vertices[0].x, x1 = x0, y0 = vertices[0].y, y1 = y0;
+    for (size_t i = 1; i < vertexCount; ++i) {
+        x0 = std::min(x0, vertices[i].x), x1 = std::max(x1, vertices[i].x);
+        y0 = std::min(y0, vertices[i].y), y1 = std::max(y1, vertices[i].y);
+    }
+    const Target& t = targets_.back();
+    const float sx = t.pixelW / t.view.width, sy = t.pixelH / t.view.height;
+    for (const PixelRect& p : pieces_) {
+        const double w = std::min<double>(p.x1, x1 * sx) - std::max<double>(p.x0, x0 * sx);
+        const double h = std::min<double>(p.y1, y1 * sy) - std::max<double>(p.y0, y0 * sy);
+        if (w > 0 && h > 0) pixelsShaded_ += w * h;
+    }
+    batchTexture_ = name;
+    batchFill_ = fill;
+    batchNearest_ = false;
+    batchShade_ = shade;
+    vertices_.assign(vertices, vertices + vertexCount);
+    indices_.assign(indices, indices + indexCount);
+    flush();
 }
 
 void GlRenderer::fillRect(const AffineTransform& world, const Rect& local, const Color4B& color) {
@@ -409,10 +451,33 @@ void GlRenderer::flush() {
                           reinterpret_cast<const void*>(offsetof(Vertex, r)));
     glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(Vertex, u)));
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT, nullptr);
-    ++drawCalls_;
+    const auto indexCount = static_cast<GLsizei>(indices_.size());
+    if (pieces_.empty()) {
+        glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr);
+        ++drawCalls_;
+    } else {
+        drawPieces(t, indexCount);
+    }
     vertices_.clear();
     indices_.clear();
+}
+
+void GlRenderer::drawPieces(const Target& t, int indexCount) {
+    glEnable(GL_SCISSOR_TEST);
+    Rect bounds(0, 0, static_cast<float>(t.pixelW), static_cast<float>(t.pixelH));
+    if (!t.scissors.empty()) bounds = intersect(bounds, t.scissors.back());
+    for (const PixelRect& p : pieces_) {
+        const Rect r = intersect(
+            bounds, Rect(static_cast<float>(p.x0), static_cast<float>(p.y0),
+                         static_cast<float>(p.x1 - p.x0), static_cast<float>(p.y1 - p.y0)));
+        if (r.size.width <= 0 || r.size.height <= 0) continue;
+        glScissor(static_cast<GLint>(r.origin.x), static_cast<GLint>(r.origin.y),
+                  static_cast<GLsizei>(r.size.width), static_cast<GLsizei>(r.size.height));
+        glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr);
+        ++drawCalls_;
+    }
+    pieces_.clear();
+    applyScissor(t);
 }
 
 Color4B GlRenderer::readPixel(float x, float y) {

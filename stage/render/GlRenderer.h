@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "stage/base/Ptr.h"
+#include "stage/render/CoverageClip.h"
 #include "stage/render/DriverWarmUp.h"
 #include "stage/render/Framebuffer.h"
 #include "stage/render/GlPrograms.h"
@@ -65,8 +66,9 @@ class GlRenderer : public Renderer {
 
     // The fill path that draws less (on by default): draws that cannot show are dropped, opaque
     // pictures are drawn without blending, quads that put each texel on one pixel are sampled
-    // nearest (and cut to where their picture shows), colour that is white or one per triangle
-    // is not interpolated. Off, every draw is blended, filtered and shaded smooth: the
+    // nearest (and cut to where their picture shows), large stretched ones are drawn inside
+    // scissors around where they show, colour that is white or one per triangle is not
+    // interpolated. Off, every draw is blended, filtered and shaded smooth: the
     // reference the tests compare with.
     void setFastPath(bool on) {
         flush();
@@ -97,6 +99,9 @@ class GlRenderer : public Renderer {
     bool texelPerPixel(Texture2D* texture, const Vertex* vertices, size_t count) const;
     Shade shadeFor(const Vertex* vertices, size_t count, const uint16_t* indices,
                    size_t indexCount) const;
+    void drawInPieces(unsigned name, Fill fill, Shade shade, const Vertex* vertices,
+                      size_t vertexCount, const uint16_t* indices, size_t indexCount);
+    void drawPieces(const Target& t, int indexCount);
     static void upload(unsigned target, unsigned buffer, size_t* capacity, const void* data,
                        size_t bytes);
 
@@ -116,6 +121,7 @@ class GlRenderer : public Renderer {
     std::vector<uint16_t> indices_;
     std::vector<Vertex> fitVertices_;  // a picture quad cut to where it shows
     std::vector<uint16_t> fitIndices_;
+    std::vector<PixelRect> pieces_;  // scissors the next batch is drawn in, one draw each
     unsigned batchTexture_ = 0;
     Fill batchFill_ = Fill::Blend;
     bool batchNearest_ = false;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "stage/render/Coverage.h"
+#include "stage/render/CoverageClip.h"
 #include "stage/render/CoverageFit.h"
 
 using namespace stage;
@@ -158,4 +159,45 @@ TEST(Coverage, SparsePicturesAreCutAroundEachPart) {
     EXPECT_EQ(right[0], 17);
     EXPECT_EQ(left[1], 47);
     EXPECT_EQ(right[1], 55);
+}
+
+// Scissors only for a large quad whose texture coordinates follow x and y apart (stretched or
+// mirrored, not turned), and only where they leave out most of it.
+TEST(Coverage, OnlyLargeUnturnedQuadsAreClippedToWhereTheyShow) {
+    const auto speck = picture(10, 20, 14, 24), none = picture(0, 0, 0, 0);
+    const auto most = picture(1, 1, 39, 39);
+    struct Case {
+        const char* what;
+        const std::vector<uint8_t>& px;
+        float scaleX, scaleY;
+        bool turned;
+        Fit fit;
+        PixelRect piece;
+    } cases[] = {
+        // Texels 9-15 by the speck's band (rows 16-32) and, filtered across the band's edges,
+        // the bands beside it (the whole picture); pixels count rows from the bottom.
+        {"a speck stretched", speck, 6, 6, false, Fit::Cut, {54, 0, 90, 240}},
+        {"a speck stretched across only", speck, 25, 1, false, Fit::Cut, {225, 8, 375, 24}},
+        {"a speck stretched and turned", speck, 6, 6, true, Fit::Whole, {}},
+        {"a speck too small to be worth a draw each", speck, 2, 2, false, Fit::Whole, {}},
+        {"nothing", none, 6, 6, false, Fit::Nothing, {}},
+        {"showing nearly everywhere", most, 6, 6, false, Fit::Whole, {}},
+    };
+    for (const Case& k : cases) {
+        const Coverage c = Coverage::of(k.px.data(), 40, 40);
+        Vertex v[4];
+        quad(v, 0, 0, false);
+        for (Vertex& p : v) {
+            p.x *= k.scaleX, p.y *= k.scaleY;
+            if (k.turned) std::swap(p.u, p.v);
+        }
+        std::vector<PixelRect> pieces;
+        EXPECT_EQ(clipToCoverage(v, 4, kQuad, 6, 1, 1, 40, 40, c, &pieces), k.fit) << k.what;
+        if (k.fit != Fit::Cut) continue;
+        ASSERT_EQ(pieces.size(), 1u) << k.what;
+        EXPECT_EQ(pieces[0].x0, k.piece.x0) << k.what;
+        EXPECT_EQ(pieces[0].x1, k.piece.x1) << k.what;
+        EXPECT_EQ(pieces[0].y0, k.piece.y0) << k.what;
+        EXPECT_EQ(pieces[0].y1, k.piece.y1) << k.what;
+    }
 }

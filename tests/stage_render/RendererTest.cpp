@@ -188,3 +188,55 @@ TEST_F(RenderTest, ADrawOfOnlySolidTexelsIsDrawnUnblended) {
         EXPECT_EQ(renderer_->drawCallsThisFrame(), k.calls);
     }
 }
+
+// A sparse picture stretched (so filtered) is drawn only inside scissors around its parts, and
+// every pixel comes out as on the plain path: specks at the edge of a band of rows (the filter
+// reads across it when stretched upright), mirrored, and inside a clip of its own.
+TEST_F(RenderTest, AStretchedSparsePictureIsDrawnOnlyAroundItsParts) {
+    struct Speck {
+        int x0, y0, x1, y1;
+    };
+    const Speck specks[] = {{40, 13, 43, 16}, {100, 16, 103, 19}, {44, 60, 48, 64}};
+    writePng("specks.png", 128, 128, [&](int x, int y) {
+        for (const Speck& s : specks)
+            if (x >= s.x0 && x < s.x1 && y >= s.y0 && y < s.y1) return Color4B(250, 40, 90, 200);
+        return Color4B(0, 0, 0, 0);
+    });
+    struct Case {
+        const char* what;
+        float scaleX, scaleY;
+        bool clipped;
+    } cases[] = {
+        {"stretched", 3, 3, false},
+        {"mirrored and squashed", -2.5f, 1.75f, false},
+        {"inside a clip", 3, 3, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        auto sprite = Sprite::create("specks.png");
+        ASSERT_NE(sprite, nullptr);
+        sprite->setPosition(500.3f, 380.6f);
+        sprite->setScaleX(k.scaleX);
+        sprite->setScaleY(k.scaleY);
+        std::vector<uint8_t> frames[2];
+        for (const bool fast : {false, true}) {
+            renderer_->setFastPath(fast);
+            renderer_->beginFrame(Size(1280, 768));
+            renderer_->fillRect(AffineTransform(), Rect(0, 0, 1280, 768), Color4B(20, 90, 60, 255));
+            if (k.clipped) renderer_->pushScissor(Rect(430, 330, 120, 55));
+            sprite->visit(*renderer_, AffineTransform(), true);
+            if (k.clipped) renderer_->popScissor();
+            renderer_->endFrame();
+            int w = 0, h = 0;
+            frames[fast] = renderer_->readTargetPixels(&w, &h);
+        }
+        // The backdrop, then each part (outside the clip, none).
+        EXPECT_GT(renderer_->drawCallsThisFrame(), k.clipped ? 1u : 3u);
+        const double quad = 128 * 128 * std::fabs(k.scaleX * k.scaleY);
+        EXPECT_LT(renderer_->pixelsShadedThisFrame() - 1280 * 768, quad / 4);
+        ASSERT_EQ(frames[0].size(), frames[1].size());
+        size_t differ = 0;
+        for (size_t i = 0; i < frames[0].size(); ++i) differ += frames[0][i] != frames[1][i];
+        EXPECT_EQ(differ, 0u);
+    }
+}
