@@ -13,12 +13,13 @@ namespace {
 // Hands out the listed numbers in order; the test checks that all were used.
 struct Draws {
     std::deque<uint32_t> left;
+    uint32_t extra = 0;
     explicit Draws(std::vector<uint32_t> v) : left(v.begin(), v.end()) {}
     Draw draw() {
         return [this] {
             if (left.empty()) {
                 ADD_FAILURE() << "one draw too many";
-                return 0u;
+                return ++extra;  // changing, so that a redraw loop still ends
             }
             const uint32_t v = left.front();
             left.pop_front();
@@ -67,6 +68,23 @@ TEST(CounterRules, OnlyAToppingWithSeveralPicturesDrawsOne) {
     Draws five({5});
     EXPECT_STREQ(copyFrame(120, five.draw()), kToppingFrames[1 + 2]);  // 5 % 3
     EXPECT_TRUE(five.left.empty());
+}
+
+TEST(CounterRules, EachGroupsFirstAndLastCopyShowItsFirstAndLastPicture) {
+    Draws none({});
+    struct Case {
+        int tag;
+        const char* frame;
+    };
+    const Case edges[] = {
+        {114, kConeFrames[3]},  {115, kScoopFrames[0]}, {118, kScoopFrames[3]},
+        {123, kFruitFrames[0]}, {127, kCupFrames[0]},   {130, kCupFrames[3]},
+        {131, kDecorFrames[0]},
+    };
+    for (const Case& c : edges) EXPECT_STREQ(copyFrame(c.tag, none.draw()), c.frame) << c.tag;
+    Draws four({4});
+    EXPECT_STREQ(copyFrame(122, four.draw()), kToppingFrames[5 + 1]);  // the last topping, 4 % 3
+    EXPECT_TRUE(four.left.empty());
 }
 
 TEST(CounterRules, ScoopPlacesFollowTheConesColumnAndTheLayout) {

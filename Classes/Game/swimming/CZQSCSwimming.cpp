@@ -46,11 +46,7 @@ bool CZQSCSwimming::init() {
     initSprite();
     randomShowLion();
 
-    doorsReady = duckReady = boatReady = beeReady = true;
-    rabbitReady = elephantReady = mouseReady = catReady = true;
-    lionSideReady = lionBoardReady = true;
-    rabbitForward = umbrellaOpen = prop101Home = prop102Home = prop103Home = chairHome = true;
-    iceLicks = 0;
+    state = PoolState();  // everything ready, every toggle home, no licks
     return true;
 }
 
@@ -74,31 +70,6 @@ stage::Sprite* CZQSCSwimming::board(int tag) const {
     return boardBatch ? boardBatch->getChildByTag<stage::Sprite>(tag) : nullptr;
 }
 
-bool CZQSCSwimming::isReady(int tag) const {
-    switch (tag) {
-        case kBee:
-            return beeReady;
-        case kRabbit:
-            return rabbitReady;
-        case kElephant:
-            return elephantReady;
-        case kMouse:
-            return mouseReady;
-        case kCat:
-            return catReady;
-        case kLionSide:
-            return lionSideReady;
-        case kLionBoard:
-            return lionBoardReady;
-        case kDuck:
-            return duckReady;
-        case kBoat:
-            return boatReady;
-        default:
-            return tag >= kDoorOne && tag <= kDoorFour && doorsReady;
-    }
-}
-
 void CZQSCSwimming::createBoardWord() {
     const int language = stage::UserDefault::getInstance()->getIntegerForKey(kLanguageKey, 0);
     PersonalApi::creatWordBoardsByPlist(
@@ -118,7 +89,7 @@ void CZQSCSwimming::initSprite() {
 }
 
 void CZQSCSwimming::randomShowLion() {
-    setCanTouch(pool((stage::arc4random() & 1) ? kLionBoard : kLionSide));
+    setCanTouch(pool(lionUpHigh(stage::arc4random()) ? kLionBoard : kLionSide));
 }
 
 // ---- touches ----
@@ -159,97 +130,82 @@ void CZQSCSwimming::ccTouchCancelled(stage::Touch* touch) {
 bool CZQSCSwimming::touchRule(stage::Sprite* sprite, bool& stop) {
     using namespace stage;
     const int tag = sprite->getTag();
-    if (tag >= kFirstBubble) {
-        popBubble(sprite);
-        return false;
-    }
-    switch (tag) {
-        case kBee:
-            if (!beeReady) return false;
-            beeReady = false;
+    const Tap tap = tapOf(tag);
+    if (tap.onlyWhileVisible && !sprite->isVisible()) return false;
+    switch (tap.kind) {
+        case TapKind::Bubble:
+            popBubble(sprite);
+            return false;
+        case TapKind::Door:
+            touchDoor(sprite, stop);
+            return false;
+        case TapKind::Bee:
+            if (!state.take(tag)) return false;
             audio()->playEffect(kBuzz);
             sprite->runAction(
                 Sequence::create(MoveBy::create(1, Vec2(150, 0)),
                                  waitThenWithNode(0, [this](Node* bee) { flyBack(bee); })));
             return false;
-        case kRabbit:
-            touchAnimal(sprite, rabbitReady);
+        case TapKind::Animal:
+            if (state.take(tag)) startAct(sprite);
             return false;
-        case kElephant:
-            touchAnimal(sprite, elephantReady);
-            return false;
-        case kMouse:
-            touchAnimal(sprite, mouseReady);
-            return false;
-        case kCat:
-            touchAnimal(sprite, catReady);
-            return false;
-        case kLionSide:
-            if (sprite->isVisible()) touchAnimal(sprite, lionSideReady);
-            return false;
-        case kLionBoard:
-            if (sprite->isVisible()) touchAnimal(sprite, lionBoardReady);
-            return false;
-        case kDuck:
-            return sprite->isVisible() && touchDuck(sprite);
-        case kBoat:
-            if (!boatReady) return false;
-            boatReady = false;
+        case TapKind::Duck:
+            return state.take(tag) && diveOrPaddle(sprite);
+        case TapKind::Boat:
+            if (!state.take(tag)) return false;
             audio()->playEffect(kShipMove);
             sprite->runAction(Sequence::create(
                 MoveBy::create(1.5f, Vec2(-65, 0)),
                 CallFuncN::create([this](Node* n) { spriteAction1(n); }), DelayTime::create(1.5f),
                 CallFuncN::create([this](Node* n) { spriteAction2(n); })));
             return false;
-        case kBall:
-            if (!sprite->isVisible()) return false;
+        case TapKind::Ball:
             audio()->playEffect(kBallClip);
             sprite->setPositionY(sprite->getPositionY() - kBallPress);
             return true;
-        case kIceCream:
-            if (sprite->isVisible()) lickIceCream(sprite);
+        case TapKind::IceCream:
+            lickIceCream(sprite);
             return false;
-        case kDrink:
-            if (!sprite->isVisible()) return false;
+        case TapKind::Drink:
             sprite->setVisible(false);
             audio()->playEffect(kDrinkClip);
             sprite->runAction(waitThenWithNode(4, [this](Node* n) { showSprite(n); }));
             return false;
-        case kProp101:
-        case kProp102:
-        case kProp103:
+        case TapKind::Prop:
             toggleProp(sprite);
             return false;
-        case kChair:
+        case TapKind::Chair:
             toggleChair(sprite);
             return false;
-        case kRockChair1:
-        case kRockChair2:
+        case TapKind::RockingChair:
             audio()->playEffect(kChairClip);
             sprite->runAction(Repeat::create(
                 Sequence::create(RotateTo::create(0.05f, 5), RotateTo::create(0.1f, -10),
                                  RotateTo::create(0.05f, 5)),
                 3));
             return false;
-        case kUmbrella:
+        case TapKind::Umbrella:
             toggleUmbrella(sprite);
             return false;
-        default:
-            if (tag >= kDoorOne && tag <= kDoorFour) touchDoor(sprite, stop);
+        case TapKind::None:
             return false;
     }
+    return false;
 }
 
 void CZQSCSwimming::touchDoor(stage::Sprite* door, bool& stop) {
     using namespace stage;
     const int tag = door->getTag();
-    if (!doorsReady) {
-        if (tag != lastDoor) audio()->playEffect(kKnock);
-        return;
+    switch (state.tapDoor(tag)) {
+        case DoorTap::Knock:
+            audio()->playEffect(kKnock);
+            return;
+        case DoorTap::Nothing:
+            return;
+        case DoorTap::Open:
+            break;
     }
-    doorsReady = false;
-    lastDoor = tag;
-    const int scene = static_cast<int>(stage::arc4random() & 3);
+    const int scene = cabinScene(stage::arc4random());
     randomShowAnimal(scene, tag - 1);
     const assets::FrameRun& frames = kDoorFrames[tag - 1];
     door->runAction(
@@ -263,21 +219,17 @@ void CZQSCSwimming::touchDoor(stage::Sprite* door, bool& stop) {
     stop = true;
 }
 
-void CZQSCSwimming::touchAnimal(stage::Sprite* animal, bool& ready) {
+void CZQSCSwimming::startAct(stage::Sprite* animal) {
     using namespace stage;
-    if (!ready) return;
-    ready = false;
     if (animal->getTag() == kMouse) animal->stopAllActions();
     animal->runAction(Sequence::create(CallFuncN::create([this](Node* n) { showBoardAndVideo(n); }),
                                        DelayTime::create(2),
                                        CallFuncN::create([this](Node* n) { animalActions(n); })));
 }
 
-bool CZQSCSwimming::touchDuck(stage::Sprite* duck) {
+bool CZQSCSwimming::diveOrPaddle(stage::Sprite* duck) {
     using namespace stage;
-    if (!duckReady) return false;
-    duckReady = false;
-    if ((stage::arc4random() & 1) == 0) {
+    if (duckDives(stage::arc4random())) {
         duckHome = duck->getPosition();
         duckDive = duck->runAction(MoveBy::create(0.1f, Vec2(0, -kDuckDive)));
         return true;
@@ -291,41 +243,28 @@ bool CZQSCSwimming::touchDuck(stage::Sprite* duck) {
 }
 
 void CZQSCSwimming::lickIceCream(stage::Sprite* ice) {
-    using namespace stage;
-    ++iceLicks;
     audio()->playEffect(kLick);
-    if (iceLicks < 3) {
-        showFrame(ice, kIceCreamFrames[iceLicks]);
-        return;
-    }
-    iceLicks = 0;
+    const bool eaten = state.lick();
+    showFrame(ice, kIceCreamFrames[state.iceLicks()]);
+    if (!eaten) return;
     ice->setVisible(false);
-    showFrame(ice, kIceCreamFrames[0]);
     ice->runAction(stage::waitThenWithNode(4, [this](Node* n) { showSprite(n); }));
 }
 
 void CZQSCSwimming::toggleProp(stage::Sprite* prop) {
     audio()->playEffect(kPropClip);
-    const int tag = prop->getTag();
-    bool& home = tag == kProp101 ? prop101Home : tag == kProp102 ? prop102Home : prop103Home;
-    home = !home;
-    for (const Prop& p : kProps) {
-        if (p.tag != tag) continue;
-        const Pose& pose = home ? p.home : p.away;
-        prop->setPosition(Vec2(pose.x, pose.y));
-        prop->setRotation(pose.rotation);
-    }
+    const Pose& pose = state.moveProp(prop->getTag());
+    prop->setPosition(Vec2(pose.x, pose.y));
+    prop->setRotation(pose.rotation);
 }
 
 void CZQSCSwimming::toggleChair(stage::Sprite* chair) {
     using namespace stage;
     audio()->playEffect(kChairClip);
-    if (chairHome) {
-        chairHome = false;
+    if (state.foldChair()) {
         chair->setPosition(Vec2(kChairAway.x, kChairAway.y));
         chair->runAction(EaseBackOut::create(RotateTo::create(0.5f, kChairAway.rotation)));
     } else {
-        chairHome = true;
         chair->stopAllActions();
         chair->setPosition(Vec2(kChairHome.x, kChairHome.y));
         chair->setRotation(kChairHome.rotation);
@@ -333,10 +272,10 @@ void CZQSCSwimming::toggleChair(stage::Sprite* chair) {
 }
 
 void CZQSCSwimming::toggleUmbrella(stage::Sprite* umbrella) {
-    umbrellaOpen = !umbrellaOpen;
-    audio()->playEffect(umbrellaOpen ? kUmbrellaOpenClip : kUmbrellaShutClip);
-    showFrame(umbrella, umbrellaOpen ? kUmbrellaOpen : kUmbrellaShut);
-    showFrame(pool(kUmbrellaShadow), umbrellaOpen ? kShadowOpen : kShadowShut);
+    const bool open = state.turnUmbrella();
+    audio()->playEffect(open ? kUmbrellaOpenClip : kUmbrellaShutClip);
+    showFrame(umbrella, open ? kUmbrellaOpen : kUmbrellaShut);
+    showFrame(pool(kUmbrellaShadow), open ? kShadowOpen : kShadowShut);
 }
 
 void CZQSCSwimming::popBubble(stage::Sprite* bubble) {
@@ -364,8 +303,7 @@ void CZQSCSwimming::release(int touchId) {
                                          CallFuncN::create([this](Node* n) { setCanTouch(n); })));
     } else if (ball && pressed == ball) {
         ball->runAction(EaseBackOut::create(MoveBy::create(0.35f, Vec2(0, kBallPress))));
-        const float turn = (stage::arc4random() & 2) ? 90.0f : 180.0f;
-        ball->runAction(RotateBy::create(0.35f, turn));
-        if (ball->getPositionY() < kRippleBelowY) createWaterRipple(ball);
+        ball->runAction(RotateBy::create(0.35f, ballTurn(stage::arc4random())));
+        if (ballRipples(ball->getPositionY())) createWaterRipple(ball);
     }
 }

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "Game/swimming/CZQSCSwimmingData.h"
+#include "Game/swimming/PoolState.h"
 #include "GameBaseLayer.h"
 #include "stage/stage.h"
 
@@ -52,18 +53,20 @@ class CZQSCSwimming : public GameBaseLayer {
     stage::SpriteBatchNode* getBoardBatch() const { return boardBatch; }
     stage::Sprite* pool(int tag) const;
     stage::Sprite* board(int tag) const;
-    int getIceLicks() const { return iceLicks; }
-    int getLastDoor() const { return lastDoor; }
+    int getIceLicks() const { return state.iceLicks(); }
+    int getLastDoor() const { return state.lastDoor(); }
     // The ready flag of the thing with this tag (doors share one); false for other tags.
-    bool isReady(int tag) const;
+    bool isReady(int tag) const { return state.isReady(tag); }
 
   private:
     // Applies the rule of `sprite`'s tag to a touch; true when the touch is claimed (the rest of
     // the loop is skipped), `stop` when the loop ends without a claim.
     bool touchRule(stage::Sprite* sprite, bool& stop);
     void touchDoor(stage::Sprite* door, bool& stop);
-    void touchAnimal(stage::Sprite* animal, bool& ready);
-    bool touchDuck(stage::Sprite* duck);
+    // Board and word, then the animal's act.
+    void startAct(stage::Sprite* animal);
+    // Dives (true: the release comes to the touch-ended handler) or paddles away and back.
+    bool diveOrPaddle(stage::Sprite* duck);
     void lickIceCream(stage::Sprite* ice);
     void toggleProp(stage::Sprite* prop);
     void toggleChair(stage::Sprite* chair);
@@ -92,11 +95,6 @@ class CZQSCSwimming : public GameBaseLayer {
     std::map<int, stage::Node*> heldBy;  // touch id -> the duck or ball it pressed
     unsigned catSoundId = 0;
     int touchedTag = 0;
-    int lastDoor = 0;
-    int iceLicks = 0;
-    bool doorsReady = false, duckReady = false, boatReady = false, beeReady = false;
-    bool rabbitReady = false, elephantReady = false, mouseReady = false, catReady = false;
-    bool lionSideReady = false, lionBoardReady = false;
-    bool rabbitForward = false, umbrellaOpen = false, prop101Home = false, prop102Home = false;
-    bool prop103Home = false, chairHome = false;
+    // Ready flags, the last door, the licks and the toggles.
+    swimming::PoolState state;
 };

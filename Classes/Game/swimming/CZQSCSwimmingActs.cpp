@@ -42,7 +42,7 @@ void CZQSCSwimming::showBoardAndVideo(Node* sprite) {
     if (tag < kDoorFour + 1) {
         audio()->playEffect(kCrocodile);
     } else if (tag == kRabbit) {
-        const Line& line = kRabbitLines[stage::arc4random() & 3];
+        const Line& line = rabbitLine(stage::arc4random());
         audio()->playEffect(line.clip);
         word = line.word;
     } else if (tag == kElephant) {
@@ -52,7 +52,7 @@ void CZQSCSwimming::showBoardAndVideo(Node* sprite) {
     } else if (tag == kCat) {
         audio()->playEffect(kCatWord);
     } else if (tag >= kLionSide) {
-        const Line& line = kLionLines[stage::arc4random() & 1];
+        const Line& line = lionLine(stage::arc4random());
         audio()->playEffect(line.clip);
         word = line.word;
     }
@@ -91,13 +91,10 @@ void CZQSCSwimming::animalActions(Node* sprite) {
 
 void CZQSCSwimming::actRabbit(Node* rabbit) {
     using namespace stage;
-    // One touch plays the hop forward, the next backward.
-    if (rabbitForward) {
-        rabbitForward = false;
+    if (state.rabbitHopsForward()) {
         rabbit->runAction(PersonalApi::getActionByArray(kRabbitAct.count, kRabbitAct.prefix, 1,
                                                         false, false, 0.15f, 0, 1));
     } else {
-        rabbitForward = true;
         rabbit->runAction(
             PersonalApi::getReverseActionByArray(kRabbitAct.count, kRabbitAct.prefix, 0.15f, 0, 1));
     }
@@ -107,7 +104,7 @@ void CZQSCSwimming::actRabbit(Node* rabbit) {
 
 void CZQSCSwimming::actElephant(Node* elephant) {
     using namespace stage;
-    if (stage::arc4random() & 2) {
+    if (elephantSpouts(stage::arc4random())) {
         elephant->runAction(PersonalApi::getActionByArray(kElephantRaise, kElephantAct.prefix, 1,
                                                           true, false, 0.24f, 0, 1));
         elephant->runAction(Sequence::create(
@@ -126,7 +123,7 @@ void CZQSCSwimming::actElephant(Node* elephant) {
 
 void CZQSCSwimming::actMouse(Node* mouse) {
     using namespace stage;
-    const Dip& dip = kMouseDips[(stage::arc4random() & 2) ? 1 : 0];
+    const Dip& dip = mouseDip(stage::arc4random());
     mouse->runAction(Sequence::create(
         DelayTime::create(0.1f), MoveTo::create(dip.seconds, at(dip.to)),
         CallFuncN::create([this](Node* n) { spriteAction1(n); }), DelayTime::create(dip.stay),
@@ -189,8 +186,7 @@ void CZQSCSwimming::spriteAction1(Node* sprite) {
         case kCat: {
             catWalkAnim = sprite->runAction(PersonalApi::getActionByArray(
                 kCatGo.count, kCatGo.prefix, 1, true, false, 0.15f, 0, 5));
-            const swimming::Place& to = kCatWalks[stage::arc4random() % 3];
-            sprite->runAction(MoveTo::create(1.9f, at(to)));
+            sprite->runAction(MoveTo::create(1.9f, at(catWalk(stage::arc4random()))));
             break;
         }
         case kBoat:
@@ -224,12 +220,9 @@ void CZQSCSwimming::spriteAction2(Node* sprite) {
             sprite->runAction(MoveTo::create(1.8f, at(kCatHome)));
             break;
         case kBoat:
-            boatReady = true;
-            showFrame(sprite, kBoatStill);
-            break;
         case kDuck:
-            showFrame(sprite, kDuckStill);
-            duckReady = true;
+            showFrame(sprite, sprite->getTag() == kBoat ? kBoatStill : kDuckStill);
+            state.setReady(sprite->getTag());
             break;
         default:
             break;
@@ -250,27 +243,18 @@ void CZQSCSwimming::setCanTouch(Node* sprite) {
     const int tag = sprite->getTag();
     switch (tag) {
         case kRabbit:
-            rabbitReady = true;
-            break;
         case kElephant:
-            elephantReady = true;
-            break;
         case kCat:
-            catReady = true;
-            break;
         case kDuck:
-            duckReady = true;
             break;
         case kMouse:
             mouseSpriteAction();
-            mouseReady = true;
             break;
         case kLionSide:
             sprite->setScale(0.6f);
             sprite->setPosition(at(kLionSideHome));
             sprite->setVisible(true);
             sprite->runAction(ScaleTo::create(0.4f, 1));
-            lionSideReady = true;
             break;
         case kLionBoard:
             showFrame(sprite, kLionBoardStill);
@@ -279,15 +263,13 @@ void CZQSCSwimming::setCanTouch(Node* sprite) {
             sprite->setVisible(true);
             sprite->runAction(MoveBy::create(0.3f, Vec2(kLionBoardStepX, 0)));
             sprite->runAction(ScaleTo::create(0.4f, 1));
-            lionBoardReady = true;
             break;
         default:
-            if (tag >= kDoorOne && tag <= kDoorFour) {
-                doorsReady = true;
-                audio()->playEffect(kDoorsBack);
-            }
+            if (tapOf(tag).kind != TapKind::Door) return;  // nothing else is set ready here
+            audio()->playEffect(kDoorsBack);
             break;
     }
+    state.setReady(tag);
 }
 
 void CZQSCSwimming::reversedDoorAction(Node* door) {
@@ -318,7 +300,7 @@ void CZQSCSwimming::randomShowAnimal(int sceneIndex, int doorIndex) {
 }
 
 void CZQSCSwimming::beeSpriteAction() {
-    beeReady = true;
+    state.setReady(kBee);
     stage::Sprite* bee = pool(kBee);
     if (!bee) return;
     bee->stopAllActions();
