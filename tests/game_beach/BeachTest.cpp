@@ -435,6 +435,44 @@ TEST_F(Beach, TheDetectorPushesRingsUnderAndTheySpringBackAndRockAgain) {
     EXPECT_NE(first->getRotation(), angle) << "it rocks again";
 }
 
+TEST_F(Beach, WhileTheDetectorMovesOnAPushedRingComesBackAndTheOthersKeepRocking) {
+    openForSearch();
+    ZQSwimSprite* first = game->getSwimRings()[0].get();
+    ZQSwimSprite* last = game->getSwimRings()[4].get();
+    s.press(kToolRest.x, kToolRest.y);
+    for (int i = 0; i < 4; ++i) s.move(300, 20 + float(i));
+    ASSERT_LT(first->getPositionY(), first->homePosition.y);
+    // The finger stays down and keeps moving, away from every ring: each move asks the rings
+    // home again, which must neither restart a ring on its way nor stop one rocking at home.
+    float angle = last->getRotation();
+    for (int i = 1; i <= 66; ++i) {
+        s.move(900 + float(i % 2), 400);
+        if (i % 11 == 0) {
+            EXPECT_NE(last->getRotation(), angle) << "still rocking after " << i << " moves";
+            angle = last->getRotation();
+        }
+    }
+    EXPECT_EQ(first->getPosition(), first->homePosition);
+    s.release(900, 400);
+}
+
+TEST_F(Beach, ADetectorWithPartsMissingFromThePackStillWorksAndOneWithoutItsFrameIsNone) {
+    open();
+    auto* frames = stage::SpriteFrameCache::getInstance();
+    for (const ToolPart& part : {kPulse, kCoil, kRedLight})
+        frames->removeSpriteFrameByName(part.frame);
+    auto partial = ZQToolSprite::CreateSpriteWithFrameName(kToolFrame);
+    ASSERT_NE(partial, nullptr);
+    EXPECT_EQ(partial->getChildren().size(), 2u);  // the handle and the green light
+    partial->moreSpriteCircle();
+    partial->moreSpriteStop();
+    partial->redLightBlik();
+    EXPECT_EQ(partial->coilRect().size, stage::Size());
+
+    frames->removeSpriteFrameByName(kToolFrame);
+    EXPECT_EQ(ZQToolSprite::CreateSpriteWithFrameName(kToolFrame), nullptr);
+}
+
 TEST_F(Beach, RainComesDuringARevealWithoutStoppingItAndKeepsOneLoop) {
     openForSearch();
     holdCoilOn(kPlaces[0]);

@@ -154,10 +154,24 @@ TEST_P(Juice, GetsItsMixCodeAndColourInTheGlassAndTheCup) {
     EXPECT_EQ(glass()->getColor(), c.glass);
     const size_t pieces = c.places.size() == 3 ? 9 : 8;  // three of each of three kinds
     EXPECT_EQ(game->juicePieceCount(), pieces);
-    pressJuicer(3);
+    // The pieces in the glass: half size at first, smaller as the glass fills.
+    auto pieceScales = [this] {
+        std::vector<float> scales;
+        for (const auto& child : game->getProductBatch()->getChildren())
+            for (const char* piece : icecream::kPieceFrames)
+                if (shows(dynamic_cast<stage::Sprite*>(child.get()), piece))
+                    scales.push_back(child->getScale());
+        return scales;
+    };
+    EXPECT_EQ(pieceScales(), std::vector<float>(pieces, 0.5f));
+    pressJuicer(1);
+    s.advance(2.0);
+    EXPECT_EQ(pieceScales(), std::vector<float>(2 * pieces, 0.33f));
+    pressJuicer(2);
     EXPECT_EQ(game->getPressCount(), 4);
     s.advance(2.2);
     EXPECT_EQ(game->juicePieceCount(), 3 * pieces);
+    EXPECT_EQ(pieceScales(), std::vector<float>(3 * pieces, 0.17f));
     EXPECT_TRUE(shows(static_cast<stage::Sprite*>(glass()), "s186juicing7.png"));
     EXPECT_EQ(glass()->getColor(), c.glass);
     s.advance(3.6);
@@ -196,6 +210,19 @@ INSTANTIATE_TEST_SUITE_P(
         JuiceCase{{3, 0, 2}, {"1", "0", "3", "4"}, 100, {105, 56, 56}, {105, 56, 56}},   // 1034
         JuiceCase{{0, 1, 2, 3}, {"1", "2", "3", "4"}, 100, {66, 38, 36}, {66, 38, 36}}),
     [](const auto& info) { return juiceName(info.param); });
+
+TEST_F(Making, TheWaitingCustomerMurmursOnOneClockThatAFruitRestarts) {
+    openAtCustomer(1);
+    chooseRightSign();
+    const std::string murmur = icecream::kWaitingClip[game->getIsRabbit()];
+    s.advance(20);
+    EXPECT_EQ(count(murmur), 2u);  // 4 s after the choice, then every 9.2 s
+    addFruits({1});                // pleased: the animal's look and its murmurs start again
+    s.clearAudio();
+    s.advance(20);
+    EXPECT_EQ(count(murmur), 2u);
+    EXPECT_EQ(game->getAnimal()->numberOfRunningActions(), 2u) << "one look, one murmur";
+}
 
 TEST_F(Making, TheMixedGlassCyclesThroughItsFruitsWhileTheJuicerRuns) {
     openAtCustomer(1);

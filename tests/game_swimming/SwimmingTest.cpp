@@ -1,4 +1,5 @@
 // Scenario tests of the swimming pool: the scene, its rules by tag, the releases and the way out.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -318,6 +319,22 @@ TEST_F(SwimmingPool, PropsChairAndUmbrellaToggle) {
     EXPECT_TRUE(shows(pool(kUmbrella), kUmbrellaOpen));
     EXPECT_EQ(count(kPropClip), 3u);
     EXPECT_EQ(count(kChairClip), 2u);
+}
+
+TEST_F(SwimmingPool, TheMouseSwimsThroughEveryFrameOfItsStrokeThenRests) {
+    open();
+    ASSERT_TRUE(shows(pool(kMouse), kMouseRest));
+    tapOn(kMouse);
+    std::set<std::string> shown;
+    for (int i = 0; i < 360; ++i) {  // its board, then its dip, whichever the draw: over by 5.1 s
+        s.frames(1);
+        for (int n = kMouseSwim.first; n < kMouseSwim.first + kMouseSwim.count; ++n) {
+            const std::string frame = std::string(kMouseSwim.prefix) + std::to_string(n) + ".png";
+            if (shows(pool(kMouse), frame)) shown.insert(frame);
+        }
+    }
+    EXPECT_EQ(shown.size(), static_cast<size_t>(kMouseSwim.count));
+    EXPECT_TRUE(shows(pool(kMouse), kMouseRest));
 }
 
 TEST_F(SwimmingPool, TheLionDivesAndComesBackAtARandomPlace) {

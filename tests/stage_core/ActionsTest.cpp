@@ -215,6 +215,12 @@ TEST_F(ActionsTest, InstantActionsActOnTheirFrame) {
     frames(1);
     EXPECT_TRUE(n->isVisible());
     EXPECT_EQ(seen, n.get());
+
+    // A callback with no function does nothing, and what follows still runs.
+    n->runAction(
+        Sequence::create(CallFunc::create(nullptr), CallFuncN::create(nullptr), Hide::create()));
+    frames(1);
+    EXPECT_FALSE(n->isVisible());
 }
 
 TEST_F(ActionsTest, SequenceStartsTheNextPartWithTheRestOfTheFrame) {

@@ -42,6 +42,7 @@ TEST_F(DirectorTest, ReplaceTakesEffectInTheFramesSceneSwitch) {
     auto a = std::make_shared<LoggingScene>("a", &log);
     auto b = std::make_shared<LoggingScene>("b", &log);
     director()->replaceScene(a);
+    director()->replaceScene(nullptr);  // ignored: `a` is still the next scene
     EXPECT_EQ(director()->getRunningScene(), scene.get());
     frames(1);
     EXPECT_EQ(director()->getRunningScene(), a.get());
@@ -108,6 +109,24 @@ TEST_F(DirectorTest, FadeExitsTheOldSceneBeforeTheNewOneEntersAtTheEnd) {
     EXPECT_EQ(a.use_count(), 1);  // the old scene was let go
 }
 
+TEST_F(DirectorTest, AFadeCutShortByAnotherLeavesTheNewOneNothingOldToShow) {
+    auto a = std::make_shared<LoggingScene>("a", &log);
+    auto b = std::make_shared<LoggingScene>("b", &log);
+    auto toA = TransitionFade::create(1, a);
+    director()->replaceScene(toA);
+    frames(10);
+    log.clear();
+    auto toB = TransitionFade::create(1, b);
+    director()->replaceScene(toB);
+    frames(1);
+    // The first fade and what it was leaving are gone, not drawn under the second fade.
+    EXPECT_EQ(toB->getOutScene(), nullptr);
+    EXPECT_EQ(toA.use_count(), 1);
+    frames(61);
+    EXPECT_EQ(director()->getRunningScene(), b.get());
+    EXPECT_EQ(log, (std::vector<std::string>{"b.onEnter", "b.onEnterTransitionDidFinish"}));
+}
+
 TEST_F(DirectorTest, FadeOverlayRisesThenFalls) {
     auto fade = TransitionFade::create(1, Scene::create(), Color3B::RED);
     director()->replaceScene(fade);
@@ -122,6 +141,15 @@ TEST_F(DirectorTest, FadeOverlayRisesThenFalls) {
     EXPECT_NEAR(seen[2], 128, 1);
     EXPECT_NEAR(seen[3], 0, 1);
     EXPECT_EQ(TransitionFade::create(1, nullptr), nullptr);
+
+    // A fade of no length is over before its first frame: no overlay, the new scene shown.
+    auto next = Scene::create();
+    auto instant = TransitionFade::create(0, next, Color3B::RED);
+    EXPECT_EQ(instant->getProgress(), 1.f);
+    EXPECT_EQ(instant->getOverlayOpacity(), 0);
+    director()->replaceScene(instant);
+    frames(2);
+    EXPECT_EQ(director()->getRunningScene(), next.get());
 }
 
 TEST_F(DirectorTest, MainQueueRunsPostedWorkAtTheStartOfTheNextFrame) {
@@ -134,6 +162,7 @@ TEST_F(DirectorTest, MainQueueRunsPostedWorkAtTheStartOfTheNextFrame) {
         director()->runOnMainThread([&] { ran.push_back(2); });  // next frame
     });
     worker.join();
+    director()->getMainQueue().post(nullptr);  // nothing to run: not queued
     EXPECT_TRUE(ran.empty());
     frames(1);
     EXPECT_EQ(ran, (std::vector<int>{1}));

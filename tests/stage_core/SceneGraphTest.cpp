@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 
 #include "CoreFixture.h"
 
@@ -111,13 +112,13 @@ TEST_F(SceneGraphTest, DisplayedOpacityAndColourCascadeOnlyWhereEnabled) {
     parent->addChild(child);
     parent->setOpacity(128);
     child->setOpacity(200);
-    parent->setColor(Color3B(255, 0, 128));
+    parent->setColor(Color3B(255, 64, 128));
     EXPECT_EQ(child->getDisplayedOpacity(), 200);
     EXPECT_EQ(child->getDisplayedColor(), Color3B::WHITE);
     parent->setCascadeOpacityEnabled(true);
     parent->setCascadeColorEnabled(true);
     EXPECT_EQ(child->getDisplayedOpacity(), 200 * 128 / 255);
-    EXPECT_EQ(child->getDisplayedColor(), Color3B(255, 0, 128));
+    EXPECT_EQ(child->getDisplayedColor(), Color3B(255, 64, 128));
 }
 
 TEST_F(SceneGraphTest, VisitDrawsNegativeZFirstSkipsHiddenAndWrapsGrid) {
@@ -187,6 +188,27 @@ TEST_F(SceneGraphTest, EnterExitAndCleanupFollowTheStage) {
     scene->addChild(holder);
     holder->removeFromParent();
     EXPECT_EQ(events, (std::vector<std::string>{"enter", "exit", "enter", "exit", "cleanup"}));
+}
+
+TEST_F(SceneGraphTest, AChildRemovedByItsSiblingAsTheSceneSettlesIsNotToldItSettled) {
+    struct Settling : Node {
+        void onEnterTransitionDidFinish() override {
+            Node::onEnterTransitionDidFinish();
+            ++settled;
+            if (onSettled) onSettled();
+        }
+        int settled = 0;
+        std::function<void()> onSettled;
+    };
+    auto next = Scene::create();
+    auto first = std::make_shared<Settling>(), second = std::make_shared<Settling>();
+    next->addChild(first);
+    next->addChild(second);
+    first->onSettled = [&] { second->removeFromParent(); };
+    director()->replaceScene(next);
+    frames(1);
+    EXPECT_EQ(first->settled, 1);
+    EXPECT_EQ(second->settled, 0);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <climits>
+#include <functional>
 
 #include "CoreFixture.h"
 
@@ -135,6 +136,26 @@ TEST_F(TouchTest, RegistrationChangesDuringADispatchApplyAfterIt) {
     log.clear();
     touch(Phase::Began, 1);
     EXPECT_EQ(log, (std::vector<std::string>{"first:began:1", "added:began:1"}));
+
+    // An add and then a remove in one dispatch leave the delegate out.
+    Recorder brief("brief", &log, false);
+    first.onBegan = [&] {
+        d().addTargetedDelegate(&brief, 1, false);
+        d().removeDelegate(&brief);
+    };
+    touch(Phase::Began, 3);
+    EXPECT_FALSE(d().isRegistered(&brief));
+    EXPECT_EQ(d().delegateCount(), 2u);
+
+    // Removing everyone during a dispatch also drops an add queued before it.
+    Recorder late("late", &log, false);
+    first.onBegan = [&] {
+        d().addTargetedDelegate(&late, 1, false);
+        d().removeAllDelegates();
+    };
+    touch(Phase::Began, 2);
+    EXPECT_FALSE(d().isRegistered(&late));
+    EXPECT_EQ(d().delegateCount(), 0u);
 }
 
 TEST_F(TouchTest, ADelegateDestroyedInADispatchIsNotCalledAgain) {
@@ -215,6 +236,30 @@ TEST_F(TouchTest, BackKeyReachesEveryKeypadLayerOnStage) {
     frames(1);
     EXPECT_EQ(a->backs, 1);
     EXPECT_EQ(b->backs, 2);
+}
+
+TEST_F(TouchTest, AKeypadDelegateAddedDuringABackPressHearsEachLaterPressOnce) {
+    struct Counter : KeypadDelegate {
+        void keyBackClicked() override {
+            ++backs;
+            if (onBack) onBack();
+        }
+        int backs = 0;
+        std::function<void()> onBack;
+    } first, added;
+    KeypadDispatcher& keys = *director()->getKeypadDispatcher();
+    keys.addDelegate(&first);
+    keys.addDelegate(&first);  // once is enough
+    keys.addDelegate(nullptr);
+    first.onBack = [&] { keys.addDelegate(&added); };
+    keys.dispatchBackClicked();
+    EXPECT_EQ(added.backs, 0);
+    first.onBack = nullptr;
+    keys.dispatchBackClicked();
+    keys.dispatchBackClicked();
+    EXPECT_EQ(added.backs, 2);
+    EXPECT_EQ(first.backs, 3);
+    EXPECT_EQ(keys.delegateCount(), 2u);
 }
 
 }  // namespace

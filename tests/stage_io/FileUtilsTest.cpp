@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -86,6 +87,41 @@ TEST_F(FileUtilsTest, MissingFileGivesNoDataAndALogLine) {
         named = named || line.find("publicImage/none.png") != std::string::npos;
     }
     EXPECT_TRUE(named);
+}
+
+// Where saves go when the game names no folder: the XDG data folder, else under HOME; a
+// relative value of either is not used.
+TEST_F(FileUtilsTest, TheDefaultWritablePathFollowsXdgThenHome) {
+    const char* savedXdg = std::getenv("XDG_DATA_HOME");
+    const char* savedHome = std::getenv("HOME");
+    const std::string xdg = savedXdg ? savedXdg : "", home = savedHome ? savedHome : "";
+    const struct {
+        const char* xdg;  // nullptr: unset
+        std::string home;
+        std::string expected;
+    } cases[] = {
+        {nullptr, dir_.file("home"), dir_.file("home/.local/share/seaside-words/")},
+        {"relative/data", dir_.file("home/"), dir_.file("home/.local/share/seaside-words/")},
+        {"", dir_.file("home"), dir_.file("home/.local/share/seaside-words/")},
+        {dir_.path().c_str(), dir_.file("home"), dir_.file("seaside-words/")},
+    };
+    for (const auto& c : cases) {
+        if (c.xdg)
+            setenv("XDG_DATA_HOME", c.xdg, 1);
+        else
+            unsetenv("XDG_DATA_HOME");
+        setenv("HOME", c.home.c_str(), 1);
+        FileUtils::reset();
+        EXPECT_EQ(files()->getWritablePath(), c.expected) << (c.xdg ? c.xdg : "(no XDG)");
+    }
+    if (savedXdg)
+        setenv("XDG_DATA_HOME", xdg.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+    if (savedHome)
+        setenv("HOME", home.c_str(), 1);
+    else
+        unsetenv("HOME");
 }
 
 TEST_F(FileUtilsTest, WritablePathEndsWithSlashAndIsCreated) {

@@ -202,6 +202,7 @@ TEST_F(PlistTest, ForEachDictionaryVisitsTheDictionariesAndNamesTheRest) {
     EXPECT_EQ(visited, 2u);
     EXPECT_EQ(seen, (std::vector<std::pair<size_t, int>>{{0, 1}, {2, 3}}));
     EXPECT_TRUE(loggedWith("places.plist: entry 1 is not a dictionary"));
+    EXPECT_FALSE(loggedWith("entry 3")) << "no entry past the end";
 }
 
 TEST_F(PlistTest, DeepNestingIsRefusedNotRecursedInto) {

@@ -47,6 +47,7 @@ TEST_F(UserDefaultTest, MissingKeysGiveTheDefaults) {
     EXPECT_TRUE(settings()->getBoolForKey("flag", true));
     EXPECT_EQ(settings()->getStringForKey("name", "none"), "none");
     EXPECT_FALSE(exists(UserDefault::kFileName));  // reading writes nothing
+    EXPECT_FALSE(stage::Log::contains("UserDefault")) << "a first start is not an error";
 }
 
 TEST_F(UserDefaultTest, ValuesSurviveARestart) {

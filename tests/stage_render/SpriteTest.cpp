@@ -136,6 +136,27 @@ TEST_F(RenderTest, SheetFrameSpritesShowTheirRectangle) {
     EXPECT_TRUE(logged("s9.png"));
 }
 
+TEST_F(RenderTest, ASheetWithoutATextureNameUsesThePngOfItsOwnName) {
+    const struct {
+        const char* plist;
+        const char* texture;
+    } cases[] = {
+        {"v1.2/sheet.plist", "v1.2/sheet.png"},
+        {"v1.2/sheet", "v1.2/sheet.png"},  // a dot in the folder is not the extension
+        {"plain", "plain.png"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const std::string frame = "f" + std::to_string(n++) + ".png";
+        writeSolidPng(c.texture, 4, 4, kRed);
+        writeSheet(c.plist, "", {{frame.c_str(), 0, 0, 4, 4}});
+        EXPECT_EQ(SpriteFrameCache::getInstance()->addSpriteFramesWithFile(c.plist), 1u) << c.plist;
+        auto f = SpriteFrameCache::getInstance()->spriteFrameByName(frame);
+        ASSERT_NE(f, nullptr) << c.plist;
+        EXPECT_EQ(f->getTexture()->name(), c.texture) << c.plist;
+    }
+}
+
 TEST_F(RenderTest, ProgressBarsGrowFromTheirMidpoint) {
     writeSolidPng("p.png", 100, 100, kWhite);
     auto timer = ProgressTimer::create(Sprite::create("p.png"));

@@ -6,15 +6,13 @@
 #include <cstring>
 
 #include "stage/base/Log.h"
-#include "stage/base/Singletons.h"
+#include "stage/base/Singleton.h"
 #include "stage/core/Director.h"
 #include "stage/net/HttpClient.h"
 
 namespace stage {
 
 namespace {
-
-std::unique_ptr<HttpClient> gInstance;
 
 // What a callback needs even after a reset dropped the client it belonged to.
 struct FetchContext {
@@ -26,16 +24,14 @@ struct FetchContext {
 }  // namespace
 
 HttpClient* HttpClient::getInstance() {
+    // The director first: resets run in reverse order of registration, so the client goes
+    // before the director its handlers post to.
     Director::getInstance();
-    if (!gInstance) {
-        static const SingletonReset resetHook(&HttpClient::reset);
-        gInstance.reset(new HttpClient());
-    }
-    return gInstance.get();
+    return Singleton<HttpClient>::get([] { return new HttpClient; });
 }
 
 void HttpClient::reset() {
-    gInstance.reset();
+    Singleton<HttpClient>::reset();
 }
 
 HttpClient::HttpClient() : alive_(std::make_shared<std::atomic<bool>>(true)) {}
