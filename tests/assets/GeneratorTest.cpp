@@ -54,8 +54,9 @@ class GeneratorTest : public ::testing::Test {
         ss << in.rdbuf();
         return ss.str();
     }
-    // The RGBA bytes of one frame of the sheet `sheet`.png / .plist, row by row.
-    std::string framePixels(const std::string& sheet, const std::string& name) {
+    // The RGBA bytes of one frame of the sheet `sheet`.png / .plist, row by row; `grow`
+    // texels more on every side.
+    std::string framePixels(const std::string& sheet, const std::string& name, int grow = 0) {
         int w = 0, h = 0, comp = 0;
         const std::string png = (dir_ / "pack" / (sheet + ".png")).string();
         unsigned char* px = stbi_load(png.c_str(), &w, &h, &comp, 4);
@@ -73,9 +74,9 @@ class GeneratorTest : public ::testing::Test {
             v = std::stoi(plist.substr(pos));
         }
         std::string s;
-        for (int y = r[1]; y < r[1] + r[3]; ++y)
-            s.append(reinterpret_cast<char*>(px + (y * w + r[0]) * 4),
-                     static_cast<size_t>(r[2]) * 4);
+        for (int y = r[1] - grow; y < r[1] + r[3] + grow; ++y)
+            s.append(reinterpret_cast<char*>(px + (y * w + r[0] - grow) * 4),
+                     static_cast<size_t>(r[2] + 2 * grow) * 4);
         stbi_image_free(px);
         return s;
     }
@@ -152,6 +153,27 @@ TEST_F(GeneratorTest, AnimationFramesDifferOnlyWhereTheirArtDiffers) {
     EXPECT_NE(f1, f2);
     EXPECT_NE(f2, f3);
     EXPECT_EQ(h1, h2) << "a frame number or other mark is drawn on the frames";
+}
+
+// A filtered draw reads a texel past a frame's edge: there the sheet repeats the edge, so a
+// frame solid to its edge stays solid (and drawable unblended) and one with a see-through edge
+// stays see-through.
+TEST_F(GeneratorTest, SheetFramesRepeatTheirEdgeTexelsIntoThePaddingAroundThem) {
+    write(kManifest);
+    ASSERT_EQ(run(), 0);
+    const std::string solid = framePixels("t/s", "t/g.png", 1);
+    ASSERT_EQ(solid.size(), 12u * 12 * 4);
+    for (size_t i = 0; i < solid.size(); i += 4) {
+        EXPECT_EQ(solid.substr(i, 4), solid.substr(12 * 4 + 4, 4)) << "texel " << i / 4;
+    }
+    const std::string dot = framePixels("t/s", "t/f1.png", 1);
+    ASSERT_EQ(dot.size(), 26u * 26 * 4);
+    for (int y = 0; y < 26; ++y)
+        for (int x = 0; x < 26; ++x) {
+            const bool ring = x == 0 || y == 0 || x == 25 || y == 25;
+            if (!ring) continue;
+            EXPECT_EQ(dot[(y * 26 + x) * 4 + 3], 0) << x << "," << y;
+        }
 }
 
 TEST_F(GeneratorTest, LikeRepeatsAFramesDrawingAndSilhouetteFlattensItsColour) {

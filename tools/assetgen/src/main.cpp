@@ -17,10 +17,10 @@ namespace {
 
 // For the build: the depfile names every file of the pack as an input of the `done` mark, so that
 // the build runs the generator again only when a source changed or a file of the pack is
-// missing. After a run with problems the mark is removed, and the next build tries again.
+// missing. The mark is written only after a run with no problems (main removes it first), so
+// after a failed run the next build tries again.
 void markDone(const std::string& done, const std::string& depfile, const std::string& outRoot,
               assetgen::GeneratorReport& report) {
-    std::remove(done.c_str());
     if (!depfile.empty()) {
         std::vector<std::string> files;
         for (const std::string& out : report.outputs) files.push_back(outRoot + "/" + out);
@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const auto start = std::chrono::steady_clock::now();
+    if (!done.empty()) std::remove(done.c_str());
     auto report = assetgen::generatePack(options);
     if (!done.empty()) markDone(done, depfile, options.outRoot, report);
     // Font caches live until exit; dropping them keeps leak checkers quiet.
