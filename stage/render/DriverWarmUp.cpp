@@ -42,10 +42,13 @@ void DriverWarmUp::drawBatch(Renderer& renderer, float scaleX, float scaleY, siz
     const size_t colouring = kind % kPerSizeClass / 6;
     const size_t fill = kind % 6 / 2;
     const bool nearest = kind % 2 == 1;
-    Texture2D* picture = pictures_[sizeClass * 2 + (fill == 1 ? 0 : 1)].get();
-    if (!picture) return;
-    const float tw = static_cast<float>(picture->getPixelsWide());
-    const float th = static_cast<float>(picture->getPixelsHigh());
+    // The plain-colour class as solid rectangles are drawn: no picture (the renderer's white
+    // texel), see-through by the vertices' opacity.
+    const bool plain = kSizes[sizeClass][0] == 1 && kSizes[sizeClass][1] == 1;
+    Texture2D* picture = plain ? nullptr : pictures_[sizeClass * 2 + (fill == 1 ? 0 : 1)].get();
+    if (!plain && !picture) return;
+    const float tw = plain ? 1.f : static_cast<float>(picture->getPixelsWide());
+    const float th = plain ? 1.f : static_cast<float>(picture->getPixelsHigh());
     // Four corners on one line: whole pixels over whole texels samples nearest; half a pixel
     // off filters.
     const float shift = nearest ? 0.f : 0.5f;
@@ -59,6 +62,7 @@ void DriverWarmUp::drawBatch(Renderer& renderer, float scaleX, float scaleY, siz
         // White; one tint on every corner; a tint that changes from corner to corner.
         if (colouring == 1) v[i].g = 254;
         if (colouring == 2) v[i].g = static_cast<uint8_t>(254 - i);
+        if (plain && fill != 1) v[i].a = 128;
     }
     const uint16_t indices[6] = {0, 1, 2, 1, 2, 3};
     renderer.drawTriangles(picture, v, 4, indices, 6,

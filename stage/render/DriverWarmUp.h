@@ -12,7 +12,7 @@ class Renderer;
 
 // A software GL driver (llvmpipe) compiles code for each kind of batch the first time one is
 // drawn: texture sizes of and off powers of two, opaque, blended or added, nearest or filtered,
-// white, one colour a triangle or shaded across it.
+// white, one colour a triangle or shaded across it, and plain colour without a texture.
 // That takes milliseconds a kind, and lands on the first frame of the scene that first needs it.
 // These draws make every kind once, a few a frame from the renderer's second frame on, as
 // triangles of no area, so nothing shows.

@@ -80,6 +80,47 @@ void main() {
 }
 )";
 
+// Batches of the plain white texel (solid rectangles): its texel is exactly 1, so the colour
+// alone gives the same fragment without a texture read.
+const char* const kPlainVertex = R"(
+attribute vec2 a_position;
+attribute vec4 a_color;
+uniform vec4 u_projection;
+varying vec4 v_color;
+void main() {
+    gl_Position = vec4(a_position * u_projection.xy + u_projection.zw, 0.0, 1.0);
+    v_color = vec4(a_color.rgb * a_color.a, a_color.a);
+}
+)";
+
+const char* const kPlainFragment = R"(
+precision mediump float;
+varying vec4 v_color;
+void main() {
+    gl_FragColor = v_color;
+}
+)";
+
+const char* const kPlainFlatVertex = R"(#version 300 es
+in vec2 a_position;
+in vec4 a_color;
+uniform vec4 u_projection;
+flat out vec4 v_color;
+void main() {
+    gl_Position = vec4(a_position * u_projection.xy + u_projection.zw, 0.0, 1.0);
+    v_color = vec4(a_color.rgb * a_color.a, a_color.a);
+}
+)";
+
+const char* const kPlainFlatFragment = R"(#version 300 es
+precision mediump float;
+flat in vec4 v_color;
+out vec4 fragColor;
+void main() {
+    fragColor = v_color;
+}
+)";
+
 GLuint compile(GLenum type, const char* source) {
     GLuint shader = glCreateShader(type);
     glShaderSource(shader, 1, &source, nullptr);
@@ -139,7 +180,10 @@ bool GlPrograms::init() {
     programs_[0] = build(kUntintedVertex, kUntintedFragment);
     if (isEs3Context()) programs_[1] = build(kFlatVertex, kFlatFragment);
     programs_[2] = build(kSmoothVertex, kSmoothFragment);
-    return programs_[0].name && programs_[2].name;
+    if (isEs3Context()) plain_[1] = build(kPlainFlatVertex, kPlainFlatFragment);
+    plain_[2] = build(kPlainVertex, kPlainFragment);
+    plain_[0] = plain_[2];  // white vertices: the colour is white
+    return programs_[0].name && programs_[2].name && plain_[2].name;
 }
 
 void GlPrograms::release() {
@@ -147,11 +191,14 @@ void GlPrograms::release() {
         if (p.name) glDeleteProgram(p.name);
         p = Program();
     }
+    for (Program* p : {&plain_[1], &plain_[2]})
+        if (p->name) glDeleteProgram(p->name);
+    for (Program& p : plain_) p = Program();
 }
 
-void GlPrograms::use(Shade shade, float sx, float sy, float ox, float oy) {
+void GlPrograms::use(Shade shade, bool textured, float sx, float sy, float ox, float oy) {
     if (shade == Shade::Flat && !hasFlat()) shade = Shade::Smooth;
-    const Program& p = programs_[static_cast<int>(shade)];
+    const Program& p = (textured ? programs_ : plain_)[static_cast<int>(shade)];
     glUseProgram(p.name);
     glUniform4f(p.projection, sx, sy, ox, oy);
 }

@@ -24,8 +24,9 @@ class GlPrograms {
     bool init();
     void release();
     bool hasFlat() const { return programs_[1].name != 0; }
-    // Makes the shade's program current with the projection (scale x, y, offset x, y).
-    void use(Shade shade, float sx, float sy, float ox, float oy);
+    // Makes the shade's program current with the projection (scale x, y, offset x, y);
+    // untextured, one that gives the colour alone (for the white texel).
+    void use(Shade shade, bool textured, float sx, float sy, float ox, float oy);
 
   private:
     struct Program {
@@ -34,6 +35,7 @@ class GlPrograms {
     };
     static Program build(const char* vertex, const char* fragment);
     Program programs_[3];
+    Program plain_[3];  // untextured, by shade (Untinted shares Smooth's)
 };
 
 }  // namespace stage

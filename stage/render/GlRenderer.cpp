@@ -421,7 +421,8 @@ void GlRenderer::flush() {
     }
     const Target& t = targets_.back();
     bindTarget(t);
-    programs_.use(batchShade_, 2.f / t.view.width, 2.f / t.view.height, -1.f, -1.f);
+    programs_.use(batchShade_, batchTexture_ != white_->glName(), 2.f / t.view.width,
+                  2.f / t.view.height, -1.f, -1.f);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, batchTexture_);
     const GLint filter = batchNearest_ ? GL_NEAREST : GL_LINEAR;
