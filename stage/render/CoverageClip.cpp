@@ -60,6 +60,10 @@ bool axisOf(const Vertex* v, bool alongX, float scale, float size, Axis* out) {
 // squares reach past the quad's slanted edges, so more of them are worth keeping.
 constexpr int kTile = 32;
 constexpr double kWorthClippingTurned = 0.8;
+// More squares than this (a picture far larger than any screen) and the quad is drawn whole.
+constexpr double kMostTiles = 8192;
+// Pixel positions past this far from the target's corner are drawn whole (kept in an int).
+constexpr double kFarthest = 1 << 24;
 
 // A quad as a parallelogram on the target: pixel position p0 + a * e1 + b * e2 samples texel
 // position (t0x + a * du, t0y + b * dv).
@@ -101,10 +105,15 @@ Fit clipTurnedToCoverage(const Turned& q, const Coverage& coverage,
                          std::vector<PixelRect>* pieces) {
     const double xs[4] = {q.p0x, q.p0x + q.e1x, q.p0x + q.e2x, q.p0x + q.e1x + q.e2x};
     const double ys[4] = {q.p0y, q.p0y + q.e1y, q.p0y + q.e2y, q.p0y + q.e1y + q.e2y};
-    const int x0 = static_cast<int>(std::floor(*std::min_element(xs, xs + 4)));
-    const int x1 = static_cast<int>(std::ceil(*std::max_element(xs, xs + 4)));
-    const int y0 = static_cast<int>(std::floor(*std::min_element(ys, ys + 4)));
-    const int y1 = static_cast<int>(std::ceil(*std::max_element(ys, ys + 4)));
+    const double fx0 = std::floor(*std::min_element(xs, xs + 4));
+    const double fx1 = std::ceil(*std::max_element(xs, xs + 4));
+    const double fy0 = std::floor(*std::min_element(ys, ys + 4));
+    const double fy1 = std::ceil(*std::max_element(ys, ys + 4));
+    if (!(std::ceil((fx1 - fx0) / kTile) * std::ceil((fy1 - fy0) / kTile) <= kMostTiles) ||
+        std::fabs(fx0) > kFarthest || std::fabs(fy0) > kFarthest)
+        return Fit::Whole;
+    const int x0 = static_cast<int>(fx0), x1 = static_cast<int>(fx1);
+    const int y0 = static_cast<int>(fy0), y1 = static_cast<int>(fy1);
     // The picture's own texels, a texel of room for the filter: past them the quad reads only
     // its edges again.
     const double lx = std::min(q.t0x, q.t0x + q.du) - 1, hx = std::max(q.t0x, q.t0x + q.du) + 1;
@@ -166,6 +175,8 @@ Fit clipToCoverage(const Vertex* v, size_t count, const uint16_t* indices, size_
         return clipTurnedToCoverage(q, coverage, pieces);
     }
     if (std::fabs((x.b - x.a) * (y.b - y.a)) < kLeastPixels) return Fit::Whole;
+    for (const double p : {x.a, x.b, y.a, y.b})
+        if (!(std::fabs(p) <= kFarthest)) return Fit::Whole;
     const double fx0 = std::min(x.ta, x.tb), fx1 = std::max(x.ta, x.tb);
     const double fy0 = std::min(y.ta, y.tb), fy1 = std::max(y.ta, y.tb);
     std::vector<TexelRect> rects;
