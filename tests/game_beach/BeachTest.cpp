@@ -398,6 +398,7 @@ TEST_F(Beach, TheHintPointsAtTheFirstUnfoundThingAndASecondPressOnlyClicks) {
     s.tap(kHintButton);
     ASSERT_EQ(hintCircles().size(), 1u);
     EXPECT_EQ(hintCircles()[0]->getPosition(), kPlaces[0]);
+    EXPECT_LT(hintCircles()[0]->getScale(), 0.2f) << "it grows from small";
     EXPECT_TRUE(game->getHintShowing());
     s.advance(0.5);
     s.tap(kHintButton);
@@ -454,6 +455,21 @@ TEST_F(Beach, WhileTheDetectorMovesOnAPushedRingComesBackAndTheOthersKeepRocking
     }
     EXPECT_EQ(first->getPosition(), first->homePosition);
     s.release(900, 400);
+}
+
+TEST_F(Beach, LiftingTheDetectorBeforeAThingIsOutStopsItsLightsWithNothingFound) {
+    openForSearch();
+    holdCoilOn(kPlaces[0]);
+    s.advance(0.3);
+    auto* red = tool()->getChildByTag(kRedLight.tag);
+    auto* green = tool()->getChildByTag(kGreenLight.tag);
+    ASSERT_TRUE(red->isVisible()) << "the red light blinks over a thing";
+    lift();
+    for (int i = 0; i < 150; ++i) {  // past the blinks and the green light that ends them
+        s.frames(1);
+        ASSERT_FALSE(red->isVisible() || green->isVisible()) << "frame " << i;
+    }
+    EXPECT_NE(sandThing(101), nullptr);
 }
 
 TEST_F(Beach, ADetectorWithPartsMissingFromThePackStillWorksAndOneWithoutItsFrameIsNone) {

@@ -76,6 +76,16 @@ TEST_F(SpiderGame, BuildsTheGardenWebAndIntro) {
     EXPECT_EQ(s.musicPlayed(), std::vector<std::string>{spider::kMusic});
     EXPECT_TRUE(s.playedEffect(spider::kCrawl));
     EXPECT_EQ(game->getFreeInsects().size(), 12u);
+    for (const auto& insect : game->getFreeInsects())
+        for (int box : {1, 2})
+            EXPECT_EQ(insect->getChildByTag(box)->getChildByTag(1)->getOpacity(), 0);
+    int fronts = 0;
+    for (const auto& child : game->getChildren())
+        if (child->getZOrder() == 2 && dynamic_cast<stage::Sprite*>(child.get())) {
+            ++fronts;
+            EXPECT_EQ(child->boundingBox().origin, Vec2(0, 0)) << "the foreground's corner";
+        }
+    EXPECT_EQ(fronts, 1);
 
     s.advance(0.65);
     EXPECT_FLOAT_EQ(web->getPercentage(), 0);

@@ -20,6 +20,12 @@ TEST_F(ShoppingTest, StocksEveryKindAndShufflesWithinGroupsOnly) {
         EXPECT_EQ(item->getOriPosition(), item->getPosition());
     }
     EXPECT_EQ(kinds.size(), 39u);
+    int people = 0;
+    const auto peopleFrame = stage::SpriteFrameCache::getInstance()->spriteFrameByName(kPeople);
+    for (const auto& child : game->getNearBackdrop()->getChildren())
+        if (auto* sprite = dynamic_cast<stage::Sprite*>(child.get()))
+            people += sprite->isFrameDisplayed(peopleFrame);
+    EXPECT_EQ(people, 1) << "the shoppers in the aisle";
     EXPECT_EQ(game->getShelfItems().size(), 65u);
 
     // Unshuffled: group A gives kind 1 two places, a clothes slot its kind's offset, the
