@@ -165,7 +165,17 @@ TEST_F(ShoppingTest, ReleasingWalksOnHalfASecondSlidingOffStopsAtOnce) {
     EXPECT_EQ(game->getNearBackdrop()->getPositionX(), off);
     EXPECT_TRUE(game->getLion()->isFrameDisplayed(
         stage::SpriteFrameCache::getInstance()->spriteFrameByName(kLionStanding)));
+    EXPECT_FLOAT_EQ(game->getArrow(true)->getScaleX(), 1.0f);
     s.release(kForward.x, kForward.y + 200);
+
+    // The same going back: sliding off stops the walk and gives the arrow its size again.
+    s.press(kBack.x, kBack.y);
+    s.advance(0.5);
+    ASSERT_TRUE(game->isWalkingBack());
+    s.move(kBack.x, kBack.y + 200);
+    EXPECT_FALSE(game->isWalkingBack());
+    EXPECT_FLOAT_EQ(game->getArrow(false)->getScaleX(), 1.0f);
+    s.release(kBack.x, kBack.y + 200);
 }
 
 TEST_F(ShoppingTest, PixelTestedPicking) {
