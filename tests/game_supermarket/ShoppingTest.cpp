@@ -178,6 +178,22 @@ TEST_F(ShoppingTest, ReleasingWalksOnHalfASecondSlidingOffStopsAtOnce) {
     s.release(kBack.x, kBack.y + 200);
 }
 
+TEST_F(ShoppingTest, TheLionNodsAsHeSaysLetsGoShopping) {
+    open({1, 2, 3, 4, 5, 6}, false);
+    for (int i = 0; i < 900 && !s.playedEffect(kGoShopping); ++i) s.frames(1);
+    ASSERT_TRUE(s.playedEffect(kGoShopping));
+    std::set<int> nods;
+    for (int i = 0; i < 90; ++i) {
+        s.frames(1);
+        for (int n = kLionYesFrames.first; n < kLionYesFrames.first + kLionYesFrames.count; ++n)
+            if (game->getLion()->isFrameDisplayed(
+                    stage::SpriteFrameCache::getInstance()->spriteFrameByName(
+                        std::string(kLionYesFrames.prefix) + std::to_string(n) + ".png")))
+                nods.insert(n);
+    }
+    EXPECT_EQ(nods.size(), static_cast<size_t>(kLionYesFrames.count));
+}
+
 TEST_F(ShoppingTest, PixelTestedPicking) {
     open();
     stage::Sprite* near = game->getNearBackdrop();
