@@ -165,7 +165,33 @@ TEST_F(ShoppingTest, ReleasingWalksOnHalfASecondSlidingOffStopsAtOnce) {
     EXPECT_EQ(game->getNearBackdrop()->getPositionX(), off);
     EXPECT_TRUE(game->getLion()->isFrameDisplayed(
         stage::SpriteFrameCache::getInstance()->spriteFrameByName(kLionStanding)));
+    EXPECT_FLOAT_EQ(game->getArrow(true)->getScaleX(), 1.0f);
     s.release(kForward.x, kForward.y + 200);
+
+    // The same going back: sliding off stops the walk and gives the arrow its size again.
+    s.press(kBack.x, kBack.y);
+    s.advance(0.5);
+    ASSERT_TRUE(game->isWalkingBack());
+    s.move(kBack.x, kBack.y + 200);
+    EXPECT_FALSE(game->isWalkingBack());
+    EXPECT_FLOAT_EQ(game->getArrow(false)->getScaleX(), 1.0f);
+    s.release(kBack.x, kBack.y + 200);
+}
+
+TEST_F(ShoppingTest, TheLionNodsAsHeSaysLetsGoShopping) {
+    open({1, 2, 3, 4, 5, 6}, false);
+    for (int i = 0; i < 900 && !s.playedEffect(kGoShopping); ++i) s.frames(1);
+    ASSERT_TRUE(s.playedEffect(kGoShopping));
+    std::set<int> nods;
+    for (int i = 0; i < 90; ++i) {
+        s.frames(1);
+        for (int n = kLionYesFrames.first; n < kLionYesFrames.first + kLionYesFrames.count; ++n)
+            if (game->getLion()->isFrameDisplayed(
+                    stage::SpriteFrameCache::getInstance()->spriteFrameByName(
+                        std::string(kLionYesFrames.prefix) + std::to_string(n) + ".png")))
+                nods.insert(n);
+    }
+    EXPECT_EQ(nods.size(), static_cast<size_t>(kLionYesFrames.count));
 }
 
 TEST_F(ShoppingTest, PixelTestedPicking) {
