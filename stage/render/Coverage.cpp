@@ -56,6 +56,16 @@ Coverage Coverage::of(const uint8_t* rgba, int width, int height) {
     return c;
 }
 
+bool Coverage::showsIn(int x0, int y0, int x1, int y1) const {
+    const int last = static_cast<int>(bands_.size()) - 1;
+    const int cells = static_cast<int>(cellWords_ * 64);
+    x0 = std::max(x0, 0), y0 = std::max(y0, 0);
+    for (int b = y0 / kBandRows; b <= last && b * kBandRows < y1; ++b)
+        for (int c = x0 / kCellColumns; c < cells && c * kCellColumns < x1; ++c)
+            if (cellShows(static_cast<size_t>(b), c)) return true;
+    return false;
+}
+
 bool Coverage::opaqueIn(int x0, int y0, int x1, int y1) const {
     if (x0 >= x1 || y0 >= y1 || x0 < 0 || y0 < 0 || rowStart_.empty() ||
         y1 > static_cast<int>(rowStart_.size()) - 1)

@@ -34,6 +34,9 @@ class Coverage {
         const size_t word = band * cellWords_ + static_cast<size_t>(cell) / 64;
         return (cells_[word] >> (static_cast<unsigned>(cell) % 64)) & 1u;
     }
+    // True when a cell of kCellColumns columns and kBandRows rows that meets columns [x0, x1)
+    // and rows [y0, y1) holds a texel that shows (coarse: it may not be in the rectangle).
+    bool showsIn(int x0, int y0, int x1, int y1) const;
     // True when every texel of columns [x0, x1) and rows [y0, y1) is fully opaque; false for an
     // empty or outlying rectangle, and where the runs were too many to keep.
     bool opaqueIn(int x0, int y0, int x1, int y1) const;

@@ -15,7 +15,7 @@ struct PixelRect {
     int x0, y0, x1, y1;
 };
 
-// The scissor rectangles that keep a filtered picture quad (scaled or mirrored, not turned) to
+// The scissor rectangles that keep a filtered picture quad (scaled, mirrored or turned) to
 // where its picture shows: the quad drawn unchanged once inside each. Its triangles are not cut,
 // so every pixel it draws gets the very colour it got before, and the pixels left out would
 // have sampled only fully transparent texels. `sx`, `sy`: pixels per design point; `tw`, `th`:

@@ -82,27 +82,42 @@ bool showingRects(const Coverage& coverage, float tw, float fx0, float fy0, floa
     return true;
 }
 
+bool cornersByTexture(const Vertex* v, int cornerOf[4], const Vertex* corner[4]) {
+    const float ua = std::min({v[0].u, v[1].u, v[2].u, v[3].u});
+    const float ub = std::max({v[0].u, v[1].u, v[2].u, v[3].u});
+    const float va = std::min({v[0].v, v[1].v, v[2].v, v[3].v});
+    const float vb = std::max({v[0].v, v[1].v, v[2].v, v[3].v});
+    if (!(ua < ub) || !(va < vb)) return false;
+    for (int i = 0; i < 4; ++i) corner[i] = nullptr;
+    for (int i = 0; i < 4; ++i) {
+        const bool right = v[i].u == ub, down = v[i].v == vb;
+        if ((!right && v[i].u != ua) || (!down && v[i].v != va)) return false;
+        cornerOf[i] = (right ? 1 : 0) + (down ? 2 : 0);
+        if (corner[cornerOf[i]]) return false;
+        corner[cornerOf[i]] = &v[i];
+    }
+    return true;
+}
+
+bool isParallelogram(const Vertex* const corner[4]) {
+    const float px = corner[0]->x, py = corner[0]->y;
+    const float ux = corner[1]->x - px, uy = corner[1]->y - py;
+    const float vx = corner[2]->x - px, vy = corner[2]->y - py;
+    const float extent = std::fabs(ux) + std::fabs(uy) + std::fabs(vx) + std::fabs(vy);
+    return std::fabs(px + ux + vx - corner[3]->x) <= 1e-4f * (extent + 1) &&
+           std::fabs(py + uy + vy - corner[3]->y) <= 1e-4f * (extent + 1);
+}
+
 Fit fitToCoverage(const Vertex* v, size_t count, const uint16_t* indices, size_t indexCount,
                   float tw, float th, const Coverage& coverage, std::vector<Vertex>* outVertices,
                   std::vector<uint16_t>* outIndices) {
     if (!coverage.known() || count != 4 || indexCount != 6 || tw <= 0 || th <= 0) return Fit::Whole;
     for (size_t i = 1; i < 4; ++i)
         if (!sameColour(v[0], v[i])) return Fit::Whole;
-    // The corners by texture coordinate: bit 0 for the larger u, bit 1 for the larger v.
-    const float ua = std::min({v[0].u, v[1].u, v[2].u, v[3].u});
-    const float ub = std::max({v[0].u, v[1].u, v[2].u, v[3].u});
-    const float va = std::min({v[0].v, v[1].v, v[2].v, v[3].v});
-    const float vb = std::max({v[0].v, v[1].v, v[2].v, v[3].v});
-    if (!(ua < ub) || !(va < vb)) return Fit::Whole;
     int cornerOf[4];
     const Vertex* corner[4] = {};
-    for (int i = 0; i < 4; ++i) {
-        const bool right = v[i].u == ub, down = v[i].v == vb;
-        if ((!right && v[i].u != ua) || (!down && v[i].v != va)) return Fit::Whole;
-        cornerOf[i] = (right ? 1 : 0) + (down ? 2 : 0);
-        if (corner[cornerOf[i]]) return Fit::Whole;
-        corner[cornerOf[i]] = &v[i];
-    }
+    if (!cornersByTexture(v, cornerOf, corner)) return Fit::Whole;
+    const float ua = corner[0]->u, ub = corner[3]->u, va = corner[0]->v, vb = corner[3]->v;
     // Two triangles that together cover the quad once: each leaves out a corner across from
     // the one the other leaves out.
     int missing[2] = {-1, -1};
@@ -123,13 +138,10 @@ Fit fitToCoverage(const Vertex* v, size_t count, const uint16_t* indices, size_t
         if (std::fabs(*f - std::round(*f)) > 1e-3f) return Fit::Whole;
         *f = std::round(*f);
     }
+    if (!isParallelogram(corner)) return Fit::Whole;
     const float px = corner[0]->x, py = corner[0]->y;
     const float ux = corner[1]->x - px, uy = corner[1]->y - py;
     const float vx = corner[2]->x - px, vy = corner[2]->y - py;
-    const float extent = std::fabs(ux) + std::fabs(uy) + std::fabs(vx) + std::fabs(vy);
-    if (std::fabs(px + ux + vx - corner[3]->x) > 1e-4f * (extent + 1) ||
-        std::fabs(py + uy + vy - corner[3]->y) > 1e-4f * (extent + 1))
-        return Fit::Whole;
 
     std::vector<TexelRect> rects;
     double area = 0;

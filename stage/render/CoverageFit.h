@@ -27,6 +27,14 @@ struct TexelRect {
 bool showingRects(const Coverage& coverage, float tw, float x0, float y0, float x1, float y1,
                   bool filtered, std::vector<TexelRect>* rects, double* area);
 
+// The four vertices of a quad by texture coordinate: corner[k] with bit 0 of k for the larger
+// u, bit 1 for the larger v; cornerOf[i] is vertex i's k. False unless they are the four corners
+// of a rectangle of texture coordinates.
+bool cornersByTexture(const Vertex* v, int cornerOf[4], const Vertex* corner[4]);
+// True when the corners (as above) lie on a parallelogram, so that the texture coordinates follow
+// the position affinely over the whole quad.
+bool isParallelogram(const Vertex* const corner[4]);
+
 // Cuts a picture quad that puts each texel on one whole pixel (unturned, unscaled, perhaps
 // mirrored) down to rectangles around the parts where its picture shows. The quad: four
 // vertices of one colour, texture coordinates spanning an axis-aligned rectangle, two triangles

@@ -66,7 +66,7 @@ class GlRenderer : public Renderer {
 
     // The fill path that draws less (on by default): draws that cannot show are dropped, opaque
     // pictures are drawn without blending, quads that put each texel on one pixel are sampled
-    // nearest (and cut to where their picture shows), large stretched ones are drawn inside
+    // nearest (and cut to where their picture shows), large stretched or turned ones inside
     // scissors around where they show, colour that is white or one per triangle is not
     // interpolated. Off, every draw is blended, filtered and shaded smooth: the
     // reference the tests compare with.

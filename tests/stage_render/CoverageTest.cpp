@@ -161,9 +161,10 @@ TEST(Coverage, SparsePicturesAreCutAroundEachPart) {
     EXPECT_EQ(right[1], 55);
 }
 
-// Scissors only for a large quad whose texture coordinates follow x and y apart (stretched or
-// mirrored, not turned), and only where they leave out most of it.
-TEST(Coverage, OnlyLargeUnturnedQuadsAreClippedToWhereTheyShow) {
+// Scissors only for a large quad, and only where they leave out most of it: along its rows and
+// columns when its texture coordinates follow x and y apart (stretched or mirrored), in squares
+// of pixels when turned.
+TEST(Coverage, OnlyLargeQuadsAreClippedToWhereTheyShow) {
     const auto speck = picture(10, 20, 14, 24), none = picture(0, 0, 0, 0);
     const auto most = picture(1, 1, 39, 39);
     struct Case {
@@ -178,7 +179,7 @@ TEST(Coverage, OnlyLargeUnturnedQuadsAreClippedToWhereTheyShow) {
         // the bands beside it (the whole picture); pixels count rows from the bottom.
         {"a speck stretched", speck, 6, 6, false, Fit::Cut, {54, 0, 90, 240}},
         {"a speck stretched across only", speck, 25, 1, false, Fit::Cut, {225, 8, 375, 24}},
-        {"a speck stretched and turned", speck, 6, 6, true, Fit::Whole, {}},
+        {"a speck stretched and turned", speck, 6, 6, true, Fit::Cut, {}},
         {"a speck too small to be worth a draw each", speck, 2, 2, false, Fit::Whole, {}},
         {"nothing", none, 6, 6, false, Fit::Nothing, {}},
         {"showing nearly everywhere", most, 6, 6, false, Fit::Whole, {}},
@@ -193,7 +194,7 @@ TEST(Coverage, OnlyLargeUnturnedQuadsAreClippedToWhereTheyShow) {
         }
         std::vector<PixelRect> pieces;
         EXPECT_EQ(clipToCoverage(v, 4, kQuad, 6, 1, 1, 40, 40, c, &pieces), k.fit) << k.what;
-        if (k.fit != Fit::Cut) continue;
+        if (k.fit != Fit::Cut || k.piece.x1 == 0) continue;
         ASSERT_EQ(pieces.size(), 1u) << k.what;
         EXPECT_EQ(pieces[0].x0, k.piece.x0) << k.what;
         EXPECT_EQ(pieces[0].x1, k.piece.x1) << k.what;

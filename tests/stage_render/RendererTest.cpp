@@ -189,14 +189,17 @@ TEST_F(RenderTest, ADrawOfOnlySolidTexelsIsDrawnUnblended) {
     }
 }
 
-// A sparse picture stretched (so filtered) is drawn only inside scissors around its parts, and
-// every pixel comes out as on the plain path: specks at the edge of a band of rows (the filter
-// reads across it when stretched upright), mirrored, and inside a clip of its own.
+// A sparse picture stretched or turned (so filtered) is drawn only inside scissors around its
+// parts, and every pixel comes out as on the plain path: specks at the edge of a band of rows
+// (the filter reads across it when stretched upright), mirrored, and inside a clip of its own.
 TEST_F(RenderTest, AStretchedSparsePictureIsDrawnOnlyAroundItsParts) {
     struct Speck {
         int x0, y0, x1, y1;
     };
-    const Speck specks[] = {{40, 13, 43, 16}, {100, 16, 103, 19}, {44, 60, 48, 64}};
+    // At the edge of a band of rows, of a cell of columns, and in the picture's corners.
+    const Speck specks[] = {{40, 13, 43, 16}, {100, 16, 103, 19},  {44, 60, 48, 64},
+                            {61, 77, 64, 80}, {0, 0, 3, 3},        {125, 0, 128, 3},
+                            {0, 125, 3, 128}, {125, 125, 128, 128}};
     writePng("specks.png", 128, 128, [&](int x, int y) {
         for (const Speck& s : specks)
             if (x >= s.x0 && x < s.x1 && y >= s.y0 && y < s.y1) return Color4B(250, 40, 90, 200);
@@ -206,10 +209,13 @@ TEST_F(RenderTest, AStretchedSparsePictureIsDrawnOnlyAroundItsParts) {
         const char* what;
         float scaleX, scaleY;
         bool clipped;
+        float turn = 0;
     } cases[] = {
         {"stretched", 3, 3, false},
         {"mirrored and squashed", -2.5f, 1.75f, false},
         {"inside a clip", 3, 3, true},
+        {"turned", 3, 2.5f, false, 33},
+        {"turned, mirrored, inside a clip", -3, 3, true, 200},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -218,6 +224,7 @@ TEST_F(RenderTest, AStretchedSparsePictureIsDrawnOnlyAroundItsParts) {
         sprite->setPosition(500.3f, 380.6f);
         sprite->setScaleX(k.scaleX);
         sprite->setScaleY(k.scaleY);
+        sprite->setRotation(k.turn);
         std::vector<uint8_t> frames[2];
         for (const bool fast : {false, true}) {
             renderer_->setFastPath(fast);
@@ -233,7 +240,7 @@ TEST_F(RenderTest, AStretchedSparsePictureIsDrawnOnlyAroundItsParts) {
         // The backdrop, then each part (outside the clip, none).
         EXPECT_GT(renderer_->drawCallsThisFrame(), k.clipped ? 1u : 3u);
         const double quad = 128 * 128 * std::fabs(k.scaleX * k.scaleY);
-        EXPECT_LT(renderer_->pixelsShadedThisFrame() - 1280 * 768, quad / 4);
+        EXPECT_LT(renderer_->pixelsShadedThisFrame() - 1280 * 768, quad / 2);
         ASSERT_EQ(frames[0].size(), frames[1].size());
         size_t differ = 0;
         for (size_t i = 0; i < frames[0].size(); ++i) differ += frames[0][i] != frames[1][i];
