@@ -57,12 +57,19 @@ TEST_F(DressupTest, ArrowsTurnTheWardrobeThroughTheSetsInBothDirections) {
     open();
     const std::vector<int> forward = {7, 3, 6, 1, 2, 4, 5};
     const std::vector<int> backward = {4, 2, 1, 6, 3, 7, 5};
+    // Turning on, the door of the set put away swings back to its first frame.
+    const auto closedDoor =
+        stage::SpriteFrameCache::getInstance()->spriteFrameByName("s184doorB1.png");
     for (const auto& [arrow, order] : {std::pair{kNextArrow, forward}, {kPrevArrow, backward}}) {
         for (int set : order) {
+            const int old = game->getCurInterface();
             s.tap(arrow);
             EXPECT_FALSE(game->getCanTouch());
             s.advance(0.6);
             EXPECT_EQ(game->getCurInterface(), set);
+            if (arrow == kNextArrow) {
+                EXPECT_TRUE(item(doorTag(old))->isFrameDisplayed(closedDoor)) << "set " << old;
+            }
             // The set on show is in its wardrobe places and pickable; the others are not.
             for (int i = 1; i <= 8; ++i) {
                 stage::Sprite* it = item(10 * set + 10 + i);
