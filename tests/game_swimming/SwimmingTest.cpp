@@ -337,6 +337,31 @@ TEST_F(SwimmingPool, TheMouseSwimsThroughEveryFrameOfItsStrokeThenRests) {
     EXPECT_TRUE(shows(pool(kMouse), kMouseRest));
 }
 
+TEST_F(SwimmingPool, TheRabbitHopsForwardThenBackOnceEachTap) {
+    open({0, 0, 0, 0, 0});
+    auto frameNow = [&]() {
+        for (int n = kRabbitAct.first; n < kRabbitAct.first + kRabbitAct.count; ++n)
+            if (shows(pool(kRabbit), std::string(kRabbitAct.prefix) + std::to_string(n) + ".png"))
+                return n;
+        return 0;
+    };
+    // The frames the rabbit shows from a tap until it is ready again, each change once.
+    auto hop = [&]() {
+        std::vector<int> seen;
+        tapOn(kRabbit);
+        for (int i = 0; i < 600 && (seen.empty() || !game->isReady(kRabbit)); ++i) {
+            s.frames(1);
+            const int n = frameNow();
+            if (n && (seen.empty() || seen.back() != n)) seen.push_back(n);
+        }
+        s.advance(1);
+        return seen;
+    };
+    EXPECT_EQ(hop(), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(hop(), (std::vector<int>{5, 4, 3, 2, 1}));
+    EXPECT_EQ(hop(), (std::vector<int>{1, 2, 3, 4, 5}));
+}
+
 TEST_F(SwimmingPool, TheLionDivesAndComesBackAtARandomPlace) {
     open({1, 0, 0});  // up high; line 0; then the pool side
     s.advance(0.5);
