@@ -53,6 +53,15 @@ TEST_F(DressupTest, OpensOnTheGlassesWithTheLionGreetingAfterTwoSeconds) {
     EXPECT_EQ(s.analytics().front(), "changeClothesLayer:1");
 }
 
+TEST_F(DressupTest, TheGreetingWaitsItsTurnWhenTheLionIsAlreadyTalking) {
+    open({0, 0, 0});
+    dragItem(61, kOnLion, 0.1);  // the glasses at once: his bubble line comes before the greeting
+    s.advance(1.6);
+    ASSERT_EQ(game->getLionSayNum(), kTalking);
+    s.advance(1);
+    for (const char* greeting : kGreetingClips) EXPECT_FALSE(s.playedEffect(greeting));
+}
+
 TEST_F(DressupTest, ArrowsTurnTheWardrobeThroughTheSetsInBothDirections) {
     open();
     const std::vector<int> forward = {7, 3, 6, 1, 2, 4, 5};
