@@ -23,7 +23,6 @@ class NextScene {
     bool preloaded() const { return !preload_ || preload_->done(); }
     // Builds the scene now, ahead of the switch.
     void buildAhead() { built_ = build_(); }
-    bool isBuilt() const { return built_ != nullptr; }
     // Replaces the running scene with the scene built ahead, or one built now; nothing when it
     // cannot be built. Once only.
     void replace();

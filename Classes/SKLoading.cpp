@@ -73,8 +73,7 @@ bool SKLoading::init(int sceneValue) {
     folders_ = ScenePreload::allFoldersOf(sceneValue);
     stage::AssetParts::fetch(folders_);
     next_ = std::make_unique<NextScene>(sceneValue, [this] { return buildTarget(); });
-    runAction(stage::Sequence::create(stage::DelayTime::create(kBackdropSeconds - kFrame),
-                                      stage::CallFunc::create([this] { buildWhenReady(); })));
+    runAction(stage::waitThen(kBackdropSeconds - kFrame, [this] { buildWhenReady(); }));
     return true;
 }
 
@@ -82,13 +81,11 @@ bool SKLoading::init(int sceneValue) {
 // when it is first opened): the backdrop stays, frame by frame, until they are in.
 void SKLoading::buildWhenReady() {
     if (!stage::AssetParts::ready(folders_)) {
-        runAction(stage::Sequence::create(stage::DelayTime::create(kFrame),
-                                          stage::CallFunc::create([this] { buildWhenReady(); })));
+        runAction(stage::waitThen(kFrame, [this] { buildWhenReady(); }));
         return;
     }
     next_->buildAhead();
-    runAction(stage::Sequence::create(stage::DelayTime::create(kFrame),
-                                      stage::CallFunc::create([this] { replace(); })));
+    runAction(stage::waitThen(kFrame, [this] { replace(); }));
 }
 
 stage::Ptr<stage::Scene> SKLoading::buildTarget() const {

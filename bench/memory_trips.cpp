@@ -183,12 +183,13 @@ void BM_SceneTripsResidentMemory(benchmark::State& state) {
                     ("trip " + std::to_string(trip) + " did not reach " + walk.lost()).c_str());
                 return;
             }
+            const double mb = residentMb(), heap = heapInUseMb();
             std::printf("trip %2d: %4.0f MB resident, %4.0f MB heap in use, %zu live textures\n",
-                        trip, residentMb(), heapInUseMb(), stage::TextureCache::liveCount());
+                        trip, mb, heap, stage::TextureCache::liveCount());
             std::fflush(stdout);
             if (trip == 1) {
-                first = residentMb();
-                heapFirst = heapInUseMb();
+                first = mb;
+                heapFirst = heap;
             }
         }
         last = residentMb();

@@ -61,9 +61,7 @@ void BM_SupermarketFrame(benchmark::State& state) {
         glFinish();
     }
     reportFrames(state, frameClock);
-    state.counters["draw_calls"] = s.renderer->drawCallsThisFrame();
-    state.counters["screens_shaded"] = s.renderer->pixelsShadedThisFrame() /
-                                       (s.renderer->frameWidth() * s.renderer->frameHeight());
+    bench::reportDrawn(state, *s.renderer);
 }
 BENCHMARK(BM_SupermarketFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 

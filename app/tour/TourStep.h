@@ -110,8 +110,8 @@ inline Step scriptRandom(std::vector<uint32_t> values) {
 
 const char* kindName(Step::Kind kind);
 
-// A tap on the host's screen over the game (the grown-ups' corner) at the picture whose text is
-// `text`, wherever it is drawn at that moment.
+// A tap on the host's screen over the game (the gate, the grown-ups' corner) at the picture whose
+// text is `text`, wherever it is drawn at that moment.
 inline Step hostTap(const std::string& text) {
     Step s = makeStep(Step::Kind::HostTap);
     s.name = text;

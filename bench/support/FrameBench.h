@@ -60,6 +60,14 @@ inline void reportFrames(benchmark::State& state, const FrameClock& clock) {
     state.counters["budget_share"] = ms / kFrameBudgetMs;
 }
 
+// What the renderer's last frame sent: its draw calls and the screens of pixels it shaded
+// (overdraw counted).
+inline void reportDrawn(benchmark::State& state, const stage::GlRenderer& renderer) {
+    state.counters["draw_calls"] = renderer.drawCallsThisFrame();
+    state.counters["screens_shaded"] =
+        renderer.pixelsShadedThisFrame() / (renderer.frameWidth() * renderer.frameHeight());
+}
+
 // A fresh engine on the asset pack with a scratch writable folder, a quiet log and, where the
 // machine has one, a headless GL context and a design-size renderer (null otherwise). Drawing is
 // left to the benchmark: the renderer is not yet handed to the director.
@@ -74,6 +82,7 @@ struct FrameSession {
         stage::Log::setEcho(false);  // analytics calls with no host log a line each
         context = stage::GlContext::createHeadless();
         if (context) renderer = stage::GlRenderer::create(1280, 768, true);
+        if (renderer) renderer->setCountingPixels(true);
         director = stage::Director::getInstance();
     }
     ~FrameSession() {

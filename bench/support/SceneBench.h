@@ -85,10 +85,7 @@ inline void runScene(benchmark::State& state, const SceneBench& b, bool drawn) {
     reportFrames(state, clock);
     if (b.counters) b.counters(state);
     if (!drawn) return;
-    state.counters["draw_calls"] = s.renderer->drawCallsThisFrame();
-    // Screens of pixels the last frame shaded (overdraw counted).
-    state.counters["screens_shaded"] = s.renderer->pixelsShadedThisFrame() /
-                                       (s.renderer->frameWidth() * s.renderer->frameHeight());
+    reportDrawn(state, *s.renderer);
 }
 
 }  // namespace detail

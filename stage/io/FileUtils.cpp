@@ -8,7 +8,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 
 #include "stage/base/Log.h"
 #include "stage/base/Singleton.h"

@@ -26,11 +26,22 @@ Ptr<Texture2D> solid(int width, int height, uint8_t grey, uint8_t alpha) {
     return Texture2D::createWithImage(image, "<warm-up>");
 }
 
+// The plain-colour class is drawn as solid rectangles are: with no picture (the renderer's
+// white texel).
+bool isPlain(const int (&size)[2]) {
+    return size[0] == 1 && size[1] == 1;
+}
+
 }  // namespace
 
 void DriverWarmUp::makePictures() {
     made_ = true;
     for (const auto& size : kSizes) {
+        if (isPlain(size)) {  // keeps two slots a class, uploads nothing
+            pictures_.emplace_back();
+            pictures_.emplace_back();
+            continue;
+        }
         pictures_.push_back(solid(size[0], size[1], 255, 255));
         pictures_.push_back(solid(size[0], size[1], 255, 128));
     }
@@ -42,9 +53,8 @@ void DriverWarmUp::drawBatch(Renderer& renderer, float scaleX, float scaleY, siz
     const size_t colouring = kind % kPerSizeClass / 6;
     const size_t fill = kind % 6 / 2;
     const bool nearest = kind % 2 == 1;
-    // The plain-colour class as solid rectangles are drawn: no picture (the renderer's white
-    // texel), see-through by the vertices' opacity.
-    const bool plain = kSizes[sizeClass][0] == 1 && kSizes[sizeClass][1] == 1;
+    // The plain-colour class is see-through by the vertices' opacity.
+    const bool plain = isPlain(kSizes[sizeClass]);
     Texture2D* picture = plain ? nullptr : pictures_[sizeClass * 2 + (fill == 1 ? 0 : 1)].get();
     if (!plain && !picture) return;
     const float tw = plain ? 1.f : static_cast<float>(picture->getPixelsWide());

@@ -336,8 +336,9 @@ void GlRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, size_
         }
     }
     const Target& into = targets_.back();
-    pixelsShaded_ += areaOf(vertices, vertexCount, indices, indexCount) *
-                     (into.pixelW / into.view.width) * (into.pixelH / into.view.height);
+    if (countingPixels_)
+        pixelsShaded_ += areaOf(vertices, vertexCount, indices, indexCount) *
+                         (into.pixelW / into.view.width) * (into.pixelH / into.view.height);
     if (name != batchTexture_ || fill != batchFill_ || nearest != batchNearest_ ||
         vertices_.size() + vertexCount > kMaxBatchVertices)
         flush();
@@ -354,13 +355,8 @@ void GlRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, size_
     }
 }
 
-// One batch of its own, drawn once inside each of pieces_.
-void GlRenderer::drawInPieces(unsigned name, Fill fill, Shade shade, const Vertex* vertices,
-                              size_t vertexCount, const uint16_t* indices, size_t indexCount) {
-    std::vector<PixelRect> pieces;
-    pieces.swap(pieces_);  // flushing the batch before draws it whole
-    flush();
-    pieces.swap(pieces_);
+// Adds the pixels of pieces_ that the draw's bounds reach to the count.
+void GlRenderer::countPieces(const Vertex* vertices, size_t vertexCount) {
     float x0 = vertices[0].x, x1 = x0, y0 = vertices[0].y, y1 = y0;
     for (size_t i = 1; i < vertexCount; ++i) {
         x0 = std::min(x0, vertices[i].x), x1 = std::max(x1, vertices[i].x);
@@ -373,6 +369,16 @@ void GlRenderer::drawInPieces(unsigned name, Fill fill, Shade shade, const Verte
         const double h = std::min<double>(p.y1, y1 * sy) - std::max<double>(p.y0, y0 * sy);
         if (w > 0 && h > 0) pixelsShaded_ += w * h;
     }
+}
+
+// One batch of its own, drawn once inside each of pieces_.
+void GlRenderer::drawInPieces(unsigned name, Fill fill, Shade shade, const Vertex* vertices,
+                              size_t vertexCount, const uint16_t* indices, size_t indexCount) {
+    std::vector<PixelRect> pieces;
+    pieces.swap(pieces_);  // flushing the batch before draws it whole
+    flush();
+    pieces.swap(pieces_);
+    if (countingPixels_) countPieces(vertices, vertexCount);
     batchTexture_ = name;
     batchFill_ = fill;
     batchNearest_ = false;

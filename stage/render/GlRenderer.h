@@ -61,8 +61,10 @@ class GlRenderer : public Renderer {
     // Draw calls sent since the last beginFrame (for benchmarks and batching tests).
     unsigned drawCallsThisFrame() const { return drawCalls_; }
     // Pixels under the triangles sent since the last beginFrame, overdraw counted and after the
-    // cuts to coverage (for benchmarks): about what the rasteriser shades.
+    // cuts to coverage: about what the rasteriser shades. Counted only while counting is on
+    // (benchmarks and tests), so the game's frames pay nothing for it.
     double pixelsShadedThisFrame() const { return pixelsShaded_; }
+    void setCountingPixels(bool on) { countingPixels_ = on; }
 
     // The fill path that draws less (on by default): draws that cannot show are dropped, opaque
     // pictures are drawn without blending, quads that put each texel on one pixel are sampled
@@ -99,6 +101,7 @@ class GlRenderer : public Renderer {
     bool texelPerPixel(Texture2D* texture, const Vertex* vertices, size_t count) const;
     Shade shadeFor(const Vertex* vertices, size_t count, const uint16_t* indices,
                    size_t indexCount) const;
+    void countPieces(const Vertex* vertices, size_t vertexCount);
     void drawInPieces(unsigned name, Fill fill, Shade shade, const Vertex* vertices,
                       size_t vertexCount, const uint16_t* indices, size_t indexCount);
     void drawPieces(const Target& t, int indexCount);
@@ -131,6 +134,7 @@ class GlRenderer : public Renderer {
     bool es3_ = false;                // an OpenGL ES 3 context
     unsigned drawCalls_ = 0;
     double pixelsShaded_ = 0;
+    bool countingPixels_ = false;
     DriverWarmUp warmUp_;
 };
 

@@ -1,6 +1,5 @@
 #include "stage/render/TextureCache.h"
 
-#include <memory>
 
 #include "stage/base/Log.h"
 #include "stage/base/Singleton.h"

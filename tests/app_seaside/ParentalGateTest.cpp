@@ -2,6 +2,7 @@
 // screens only after the number written in words is typed on the gate's keypad.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <random>

@@ -156,9 +156,11 @@ TEST(Program, ASecondProgramOnTheSameFolderSaysSoAndLeaves) {
     Background first({"/usr/bin/env", offscreen, kProgram, "play", "--writable", data, "--promo",
                       promo, "--frames", "1000000"},
                      firstErr);
-    for (int i = 0; i < 2000 && slurp(firstErr).find("seaside: playing") == std::string::npos; ++i)
+    for (int i = 0; i < 2000 && dir.read("first.txt").find("seaside: playing") == std::string::npos;
+         ++i)
         ::usleep(10000);
-    ASSERT_NE(slurp(firstErr).find("seaside: playing"), std::string::npos) << slurp(firstErr);
+    ASSERT_NE(dir.read("first.txt").find("seaside: playing"), std::string::npos)
+        << dir.read("first.txt");
 
     const std::string common = " --writable " + data + " --promo " + promo;
     for (const std::string& mode :

@@ -4,8 +4,6 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "../stage_io/TempDir.h"
@@ -16,22 +14,14 @@ struct Outcome {
     std::string err;
 };
 
-inline std::string slurp(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Runs `command` (already quoted) through the shell with no input; stdout and stderr kept apart
 // in files of `dir`.
 inline Outcome run(const TempDir& dir, const std::string& command) {
-    const std::string out = dir.file("out.txt");
-    const std::string err = dir.file("err.txt");
-    const int raw = std::system((command + " </dev/null >" + out + " 2>" + err).c_str());
+    const int raw = std::system(
+        (command + " </dev/null >" + dir.file("out.txt") + " 2>" + dir.file("err.txt")).c_str());
     Outcome r;
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = slurp(out);
-    r.err = slurp(err);
+    r.out = dir.read("out.txt");
+    r.err = dir.read("err.txt");
     return r;
 }

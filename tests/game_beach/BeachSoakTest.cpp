@@ -9,9 +9,7 @@ using namespace beachtest;
 
 namespace {
 
-class BeachSoak : public BeachTest {
-  protected:
-};
+class BeachSoak : public BeachTest {};
 
 TEST_F(BeachSoak, TenMinutesOfRandomPlayStayBoundedAndLeaveNothingBehind) {
     const size_t texturesBefore = stage::TextureCache::liveCount();

@@ -226,6 +226,7 @@ TEST_F(RenderTest, AStretchedSparsePictureIsDrawnOnlyAroundItsParts) {
         sprite->setScaleY(k.scaleY);
         sprite->setRotation(k.turn);
         std::vector<uint8_t> frames[2];
+        renderer_->setCountingPixels(true);
         for (const bool fast : {false, true}) {
             renderer_->setFastPath(fast);
             renderer_->beginFrame(Size(1280, 768));

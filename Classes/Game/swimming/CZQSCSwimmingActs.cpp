@@ -265,7 +265,7 @@ void CZQSCSwimming::setCanTouch(Node* sprite) {
             sprite->runAction(ScaleTo::create(0.4f, 1));
             break;
         default:
-            if (tapOf(tag).kind != TapKind::Door) return;  // nothing else is set ready here
+            if (!isDoor(tag)) return;  // nothing else is set ready here
             audio()->playEffect(kDoorsBack);
             break;
     }
@@ -273,7 +273,7 @@ void CZQSCSwimming::setCanTouch(Node* sprite) {
 }
 
 void CZQSCSwimming::reversedDoorAction(Node* door) {
-    if (!door || door->getTag() < kDoorOne || door->getTag() > kDoorFour) return;
+    if (!door || !isDoor(door->getTag())) return;
     const assets::FrameRun& frames = kDoorFrames[door->getTag() - 1];
     door->runAction(PersonalApi::getReverseActionByArray(frames.count, frames.prefix, 0.15f, 0, 1));
 }

@@ -4,13 +4,9 @@
 
 namespace swimming {
 
-namespace {
-
 bool isDoor(int tag) {
     return tag >= kDoorOne && tag <= kDoorFour;
 }
-
-}  // namespace
 
 Tap tapOf(int tag) {
     if (tag >= kFirstBubble) return {TapKind::Bubble, false};

@@ -32,6 +32,8 @@ struct Tap {
 
 // The rule for a touched thing of the pool, by its tag.
 Tap tapOf(int tag);
+// One of the four cabin doors.
+bool isDoor(int tag);
 
 // What a touch on a cabin door does.
 enum class DoorTap { Open, Knock, Nothing };

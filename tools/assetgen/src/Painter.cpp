@@ -376,11 +376,11 @@ void Painter::run(const std::vector<Command>& commands, std::vector<std::string>
             continue;
         }
         cairo_save(cr_);
+        const Args args(tokens);
         // op=clear: the shape cuts a transparent hole instead of painting.
-        for (const auto& t : tokens)
-            if (t == "op=clear") cairo_set_operator(cr_, CAIRO_OPERATOR_CLEAR);
+        if (args.optText("op", "") == "clear") cairo_set_operator(cr_, CAIRO_OPERATOR_CLEAR);
         try {
-            def->run(ctx, Args(tokens));
+            def->run(ctx, args);
         } catch (const std::exception& e) {
             errors.push_back(cmd.where + ": " + tokens[0] + ": " + e.what());
         }
